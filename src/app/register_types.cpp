@@ -1,0 +1,11 @@
+#include "app/register_types.hpp"
+
+#include "engine/register_types.hpp"
+
+namespace velzar {
+
+void registerAllTypes() {
+    registerEngineTypes();
+}
+
+}  // namespace velzar

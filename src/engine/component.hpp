@@ -1,0 +1,91 @@
+// The base of everything that can be attached to a scene object.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "engine/fields.hpp"
+#include "engine/handle.hpp"
+
+namespace velzar {
+
+class SceneObject;
+class TypeInfo;
+struct ComponentClass;
+
+/// Made by `SceneObject::addComponent`. The steps run only while it is enabled and its object is active.
+class Component : public Entity {
+public:
+    bool enabled = true;
+
+    /// Not available in the constructor.
+    SceneObject& object() const { return *object_; }
+    bool isActiveAndEnabled() const;
+
+    const ComponentClass& componentClass() const { return *class_; }
+    /// The run-time type's name, without its namespace.
+    const std::string& typeName() const;
+
+    /// Once, before the first `onFrame`. Fields and references are in place by then.
+    virtual void onCreate() {}
+    virtual void onFrame() {}
+    /// After every component's `onFrame`.
+    virtual void onLateFrame() {}
+    /// Just before the scene destroys it, active or not. Handles to it and its object still work.
+    virtual void onDestroy() {}
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+
+    SceneObject* object_ = nullptr;
+    const ComponentClass* class_ = nullptr;
+    std::uint32_t instanceIndex_ = 0;
+    bool created_ = false;
+    bool dying_ = false;
+
+    VELZAR_FIELDS(Component, (), (enabled), ())
+};
+
+/// What the scene knows about one type of component.
+struct ComponentClass {
+    ComponentClass(const std::type_info& type, std::unique_ptr<Component> (*factory)(), bool (*test)(const Component&),
+                   bool stepped);
+
+    std::string name;
+    std::size_t index;  ///< Counts the classes from 0.
+    std::unique_ptr<Component> (*make)();
+    bool (*includes)(const Component&);  ///< Whether a component is of this type or derived from it.
+    bool hasSteps;                       ///< Plain data costs nothing in a frame.
+    const TypeInfo* fields = nullptr;    ///< Set by `registerComponents`; loading and cloning need it.
+};
+
+template <class T>
+ComponentClass& componentClassOf() {
+    using Inherited = void (Component::*)();
+    constexpr bool plainData = requires {
+        { &T::onCreate } -> std::same_as<Inherited>;
+        { &T::onFrame } -> std::same_as<Inherited>;
+        { &T::onLateFrame } -> std::same_as<Inherited>;
+    };
+    static ComponentClass theClass(
+        typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+        [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }, !plainData);
+    return theClass;
+}
+
+/// The component as a `T`, or null. Cheapest for a final `T`.
+template <class T>
+T* componentCast(Component& component) {
+    if constexpr (std::is_final_v<T>) {
+        return &component.componentClass() == &componentClassOf<T>() ? static_cast<T*>(&component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(&component);
+    }
+}
+
+/// "velzar::Outer::Inner" gives "Outer::Inner".
+std::string readableTypeName(const std::type_info& type);
+
+}  // namespace velzar

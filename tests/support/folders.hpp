@@ -1,0 +1,29 @@
+// Folders that tests read and write.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace velzar {
+
+/// The top of the source tree.
+std::filesystem::path sourceFolder();
+
+/// A new empty folder that is removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& path() const { return path_; }
+
+    /// Makes the folders on the way.
+    void write(const std::filesystem::path& file, std::string_view contents) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace velzar
