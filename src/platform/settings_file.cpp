@@ -1,0 +1,229 @@
+#include "platform/settings_file.hpp"
+
+#include <cstring>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include "engine/log.hpp"
+
+namespace velzar {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// How long to wait for another running copy. A save that gives up is made again with the next one.
+constexpr int busyMilliseconds = 250;
+
+/// A checkpoint takes as long as a frame, so it is left to the closing of the file. This many pages in the log, which
+/// is hours of play, force one all the same.
+constexpr int longestLog = 16000;
+
+struct SqliteError : std::runtime_error {
+    SqliteError(int resultCode, const char* message) : std::runtime_error(message), code(resultCode & 0xff) {}
+
+    /// The plain error stands for a database whose table is not ours.
+    bool meansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+using Connection = std::unique_ptr<sqlite3, decltype([](sqlite3* database) { sqlite3_close_v2(database); })>;
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database_(database) {
+        check(sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement_); }
+
+    void bind(int index, int value) { check(sqlite3_bind_int(statement_, index, value)); }
+    void bind(int index, const std::string& text) {
+        check(sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+    /// SQLite turns a NaN into NULL, so that one is stored as its four bytes.
+    void bind(int index, float value) {
+        check(value == value ? sqlite3_bind_double(statement_, index, value)
+                             : sqlite3_bind_blob(statement_, index, &value, sizeof value, SQLITE_TRANSIENT));
+    }
+
+    /// False after the last row, and it can then be run again.
+    bool nextRow() {
+        const int result = sqlite3_step(statement_);
+        if (result == SQLITE_ROW) return true;
+        check(sqlite3_reset(statement_));
+        return false;
+    }
+
+    void run() {
+        while (nextRow()) {
+        }
+    }
+
+    std::string bytes(int column) const {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+        return data ? std::string(data, sqlite3_column_bytes(statement_, column)) : std::string();
+    }
+
+    /// Nothing for what the store cannot have written.
+    std::optional<SettingsStore::Value> value(int column) const {
+        switch (sqlite3_column_type(statement_, column)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 number = sqlite3_column_int64(statement_, column);
+                if (number != static_cast<int>(number)) return std::nullopt;
+                return static_cast<int>(number);
+            }
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
+            case SQLITE_TEXT: return bytes(column);
+            default: {
+                const std::string blob = bytes(column);
+                float number = 0;
+                if (blob.size() != sizeof number) return std::nullopt;
+                std::memcpy(&number, blob.data(), sizeof number);
+                return number;
+            }
+        }
+    }
+
+private:
+    void check(int result) const {
+        if (result != SQLITE_OK) throw SqliteError(result, sqlite3_errmsg(database_));
+    }
+
+    sqlite3* database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+class SettingsFile final : public SettingsStore {
+public:
+    explicit SettingsFile(fs::path file) : file_(std::move(file)) {
+        std::error_code ignored;
+        fs::create_directories(file_.parent_path(), ignored);
+        const std::optional<SqliteError> error = tryToOpen();
+        if (!error) return;
+        if (!error->meansDamage()) {
+            readWithoutLocks();
+            reportOnce(*error);
+        } else if (!setAside(*error) || tryToOpen()) {
+            reportOnce(*error);
+        }
+    }
+
+private:
+    void execute(const char* sql) { Statement(database_.get(), sql).run(); }
+
+    void connect(const std::string& name, int flags) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+        database_.reset(opened);
+        if (result != SQLITE_OK) throw SqliteError(result, sqlite3_errstr(result));
+        sqlite3_busy_timeout(opened, busyMilliseconds);
+    }
+
+    std::optional<SqliteError> tryToOpen() {
+        try {
+            connect(fs::absolute(file_).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            // Closing a damaged file must not write to it.
+            sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            requireIntegrity();
+            execute("PRAGMA journal_mode = WAL");
+            execute("PRAGMA synchronous = NORMAL");
+            execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
+            readAll();
+            sqlite3_wal_autocheckpoint(database_.get(), longestLog);
+            sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+            return std::nullopt;
+        } catch (const SqliteError& error) {
+            database_.reset();
+            values_.clear();
+            return error;
+        }
+    }
+
+    void requireIntegrity() {
+        Statement check(database_.get(), "PRAGMA quick_check(1)");
+        if (!check.nextRow() || check.bytes(0) != "ok") {
+            throw SqliteError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
+        }
+    }
+
+    void readAll() {
+        Statement select(database_.get(), "SELECT key, value FROM settings");
+        while (select.nextRow()) {
+            if (auto value = select.value(1)) values_[select.bytes(0)] = std::move(*value);
+        }
+    }
+
+    /// Even reading needs side files, which a read-only or full disk refuses. The player still gets the best times.
+    void readWithoutLocks() {
+        std::string address = "file:";
+        for (const unsigned char c : fs::absolute(file_).string()) address += fmt::format("%{:02x}", c);
+        try {
+            connect(address + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            readAll();
+        } catch (const SqliteError&) {
+            values_.clear();
+        }
+        database_.reset();
+    }
+
+    bool setAside(const SqliteError& reason) const {
+        std::error_code error;
+        std::string aside = file_.string() + ".damaged";
+        for (int number = 2; fs::exists(aside, error); ++number) {
+            aside = fmt::format("{}.damaged{}", file_.string(), number);
+        }
+        fs::rename(file_, aside, error);
+        if (error) return false;
+        for (const char* ending : {"-wal", "-shm"}) fs::rename(file_.string() + ending, aside + ending, error);
+        Log::warning(fmt::format("{}: {}; it was moved to {}", file_.string(), reason.what(), aside));
+        return true;
+    }
+
+    bool persist(const Keys& changed) override {
+        if (!database_) return false;
+        try {
+            execute("BEGIN IMMEDIATE");
+            write(changed);
+            execute("COMMIT");
+            return true;
+        } catch (const SqliteError& error) {
+            sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            reportOnce(error);
+            return false;
+        }
+    }
+
+    void write(const Keys& changed) {
+        Statement store(database_.get(), "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
+        Statement erase(database_.get(), "DELETE FROM settings WHERE key = ?1");
+        for (const std::string& key : changed) {
+            const auto found = values_.find(key);
+            Statement& statement = found == values_.end() ? erase : store;
+            statement.bind(1, key);
+            if (found != values_.end()) std::visit([&](const auto& value) { store.bind(2, value); }, found->second);
+            statement.run();
+        }
+    }
+
+    void reportOnce(const SqliteError& error) {
+        if (reported_) return;
+        reported_ = true;
+        Log::error(fmt::format("{}: {}; settings and best times cannot be saved", file_.string(), error.what()));
+    }
+
+    fs::path file_;
+    Connection database_;
+    bool reported_ = false;
+};
+
+}  // namespace
+
+std::shared_ptr<SettingsStore> openSettingsFile(const fs::path& folder) {
+    return std::make_shared<SettingsFile>(folder / "settings.db");
+}
+
+}  // namespace velzar
