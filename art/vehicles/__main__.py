@@ -9,6 +9,6 @@ from .skeleton import posed
 
 MODELS = DATA / "models"
 
-write_glb(MODELS / "player.glb", [player.bike(), player.rider()])
+write_glb(MODELS / "player.glb", [player.bike(), player.rider(), player.speed_lines()])
 write_glb(MODELS / "poses.glb", [posed(name, pose) for name, pose in POSES.items()])
 write_glb(MODELS / "rivals.glb", [*(rivals.rival(name, livery) for name, livery in RIVALS.items()), rivals.ghost()])

@@ -1,6 +1,8 @@
 """The player's bike, as the tree of nodes that the game steers, spins, lights and breaks apart."""
 
-from kit import Mesh, Node, rotation
+import random
+
+from kit import Mesh, Node, join, quad, rotation
 
 from . import bodywork, cockpit, running_gear as gear
 from .liveries import HERO
@@ -57,6 +59,16 @@ def bike():
         _rear_end(),
     ]
     return Node("Bike", children=[*parts, cockpit.mirror("LeftMirror", -1), cockpit.mirror("RightMirror", 1)])
+
+
+def speed_lines():
+    """A tunnel of streaks along x, because the game spins it about that axis as it does the wheels."""
+    draw = random.Random(7).uniform
+    streaks = (
+        quad(draw(2.5, 5), 0.05).move(x=draw(-2, 7), z=draw(1.6, 3.2)).rotate(pitch=24 * i + draw(0, 20))
+        for i in range(15)
+    )
+    return Node("SpeedLines", join(streaks).material("speedLines"))
 
 
 def rider():
