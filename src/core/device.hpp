@@ -30,7 +30,7 @@ bool isTouchDevice();
 bool isTvDevice();
 
 int qlget();
-/// `complete` also applies the expensive changes. Returns `qualityLevel`.
+/// Returns `qualityLevel`. `complete` asks for the expensive changes too, of which this engine has none.
 int qlset(int qualityLevel, bool complete);
 /// Records and logs the quality levels from the lowest up, at most `max` and as many as fit. Returns their number.
 int qlenum(int max, std::span<int> levelids, std::span<std::string> levelnames);

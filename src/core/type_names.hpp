@@ -41,8 +41,8 @@ std::string typeNamePref(const T& o) {
     return found ? shortName(*found) + ": " : "";
 }
 
-/// A value's own text: a number's digits, a class's `toString()`, "name (Type)" for what has a `name()`, and otherwise
-/// the name of its type. Empty for a missing value.
+/// A value's own text: a number's digits, a class's `toString()`, "name (Type)" for what has a name, and otherwise the
+/// name of its type. Empty for a missing value.
 template <class T>
 std::string textOf(const T& value) {
     if constexpr (std::same_as<T, std::nullopt_t> || std::is_null_pointer_v<T>) {
@@ -60,8 +60,10 @@ std::string textOf(const T& value) {
         return std::to_string(static_cast<long long>(value));
     } else if constexpr (requires { value.toString(); }) {
         return value.toString();
-    } else if constexpr (requires { value.name(); }) {
-        return std::string(value.name()) + " (" + typeName(value) + ")";
+    } else if constexpr (requires { value.object().name; }) {
+        return value.object().name + " (" + typeName(value) + ")";
+    } else if constexpr (requires { std::string(value.name); }) {
+        return std::string(value.name) + " (" + typeName(value) + ")";
     } else {
         return typeName(value);
     }

@@ -18,6 +18,7 @@ struct Application {
     std::string platform = "Headless";
     std::string operatingSystem = "Unknown";
     std::string systemLanguage = "Unknown";
+    char16_t decimalMark = u'.';  ///< Of numbers shown to people. Stored text always uses a point.
     bool isMobilePlatform = false;
     bool isConsolePlatform = false;
 

@@ -1,0 +1,42 @@
+// The whole utility library in one header, with each specialised class also under the core's name: `GUtils::Script` is
+// `GUtilsScript`. The game's own code includes only the topics that it needs.
+#pragma once
+
+#include "core/asset_references.hpp"
+#include "core/axis_swaps.hpp"
+#include "core/clock.hpp"
+#include "core/constants.hpp"
+#include "core/counted_array.hpp"
+#include "core/crash_angle.hpp"
+#include "core/device.hpp"
+#include "core/dictionary.hpp"
+#include "core/digest.hpp"
+#include "core/dump.hpp"
+#include "core/filters.hpp"
+#include "core/grid.hpp"
+#include "core/interpolation.hpp"
+#include "core/line_map.hpp"
+#include "core/logging.hpp"
+#include "core/minor_classes.hpp"
+#include "core/mixing.hpp"
+#include "core/number_text.hpp"
+#include "core/ordered_map.hpp"
+#include "core/random.hpp"
+#include "core/sample_tables.hpp"
+#include "core/scene_search.hpp"
+#include "core/script.hpp"
+#include "core/script_arguments.hpp"
+#include "core/script_processor.hpp"
+#include "core/strings.hpp"
+#include "core/text_forms.hpp"
+#include "core/type_names.hpp"
+#include "core/ui_elements.hpp"
+#include "core/wraps.hpp"
+
+namespace velzar::GUtils {
+
+namespace Data = GUtilsData;
+namespace Def = GUtilsDef;
+namespace Script = GUtilsScript;
+
+}  // namespace velzar::GUtils

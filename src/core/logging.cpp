@@ -1,0 +1,119 @@
+#include "core/logging.hpp"
+
+#include <fmt/core.h>
+#include <boost/stacktrace/stacktrace.hpp>
+
+#include "core/clock.hpp"
+#include "core/dictionary.hpp"
+#include "engine/log.hpp"
+
+namespace velzar::GUtils {
+namespace {
+
+void write(int level, std::string_view message) {
+    switch (level) {
+        case DEBUG:
+        case INFO: Log::info(message); break;
+        case WARN: Log::warning(message); break;
+        case ERROR: Log::error(message); break;
+        default: break;
+    }
+}
+
+void route(int level, std::string_view message, float notRepeatFor) {
+    if (statics<LogState>().processLogs) {
+        logImpl(level, message, notRepeatFor);
+    } else {
+        write(level, message);
+    }
+}
+
+void forgetOldLines(LogState& state, float now) {
+    if (!(now > state.lastRepeatEntriesCleanup + lapseRepeatEntriesCleanup)) return;
+    Texts old;
+    for (const auto& [key, time] : state.repeatEntriesTimes) {
+        if (time < now - lapseRepeatEntriesCleanup) old.push_back(key);
+    }
+    for (const std::string& key : old) {
+        state.repeatEntriesTimes.erase(key);
+        state.repeatEntriesCount.erase(key);
+    }
+}
+
+void writeUnlessRepeated(LogState& state, int level, std::string_view message, float notRepeatFor) {
+    const float now = absoluteTime();
+    const std::string key = fmt::format("{}{}", TYPES_AS_STRING[level >= DEBUG && level <= ERROR ? level : 0], message);
+    const int occurrences = ++state.repeatEntriesCount[key];
+    if (now - get(state.repeatEntriesTimes, key, 0.0f) > notRepeatFor) {
+        const bool mention = occurrences > state.filterOutMentionIfMoreThan;
+        write(level, mention ? fmt::format("(Repeated {} times) {}", occurrences, message) : std::string(message));
+        state.repeatEntriesTimes.put(key, now);
+        state.repeatEntriesCount.put(key, 0);
+    }
+    forgetOldLines(state, now);
+}
+
+}  // namespace
+
+void log(std::string_view message, float notRepeatFor) {
+    route(DEBUG, message, notRepeatFor);
+}
+
+void logDebug(std::string_view message, float notRepeatFor) {
+    route(DEBUG, message, notRepeatFor);
+}
+
+void logInfo(std::string_view message, float notRepeatFor) {
+    route(INFO, message, notRepeatFor);
+}
+
+void logWarn(std::string_view message, float notRepeatFor) {
+    route(WARN, message, notRepeatFor);
+}
+
+void logWarning(std::string_view message, float notRepeatFor) {
+    route(WARN, message, notRepeatFor);
+}
+
+void logError(std::string_view message, float notRepeatFor) {
+    route(ERROR, message, notRepeatFor);
+}
+
+void logImpl(int type, std::string_view message, float notRepeatFor) {
+    auto& state = statics<LogState>();
+    if (state.filterOutRepetitions) {
+        writeUnlessRepeated(state, type, message, notRepeatFor);
+    } else {
+        write(type, message);
+    }
+}
+
+std::optional<std::string> nameFromPath(MaybeText path) {
+    if (!path) return std::nullopt;
+    auto& state = statics<LogState>();
+    if (state.nameFromPathLastInput != path) {
+        const std::size_t backslash = path->rfind('\\');
+        state.nameFromPathLastOutput = std::string(backslash == path->npos ? *path : path->substr(backslash + 1));
+        state.nameFromPathLastInput = std::string(*path);
+    }
+    return state.nameFromPathLastOutput;
+}
+
+std::string fileLine(std::string_view filePathName, int fileLineNumber) {
+    const bool whole = statics<LogState>().debugMode;
+    return fmt::format("{}:{}", whole ? std::string(filePathName) : *nameFromPath(filePathName), fileLineNumber);
+}
+
+// Never inlined, so that it is always frame 0.
+[[gnu::noinline]] std::string stackTrace(int avoidFrames) {
+    if (!statics<LogState>().debugMode) return "";
+    const boost::stacktrace::stacktrace stack;
+    Texts functions;
+    for (std::size_t i = std::max(avoidFrames, 0); i < stack.size(); ++i) {
+        const std::string name = stack[i].name();
+        functions.push_back(name.empty() ? fmt::format("{}", stack[i].address()) : name);
+    }
+    return join(functions, ", ");
+}
+
+}  // namespace velzar::GUtils
