@@ -32,6 +32,7 @@
 #include "core/type_names.hpp"
 #include "core/ui_elements.hpp"
 #include "core/wraps.hpp"
+#include "input/input.hpp"
 
 namespace velzar::GUtils {
 

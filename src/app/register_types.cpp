@@ -1,11 +1,13 @@
 #include "app/register_types.hpp"
 
 #include "engine/register_types.hpp"
+#include "input/register_types.hpp"
 
 namespace velzar {
 
 void registerAllTypes() {
     registerEngineTypes();
+    registerInputTypes();
 }
 
 }  // namespace velzar

@@ -13,6 +13,9 @@ namespace velzar {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 BOOST_DESCRIBE_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled)
 
+enum class TouchType { Direct, Indirect, Stylus };
+BOOST_DESCRIBE_ENUM(TouchType, Direct, Indirect, Stylus)
+
 /// A lifted finger is listed for one more frame, as `Ended` or `Canceled`.
 struct DeviceTouch {
     int fingerId = 0;
@@ -21,6 +24,11 @@ struct DeviceTouch {
     Vec2 deltaPosition;
     float pressure = 1;
     float maximumPossiblePressure = 1;
+    TouchType type = TouchType::Direct;
+    float altitudeAngle = 0;  ///< Of a stylus. These four stay 0 where the device does not report them.
+    float azimuthAngle = 0;
+    float radius = 0;
+    float radiusVariance = 0;
 };
 
 struct AnalogBinding {

@@ -20,6 +20,9 @@ public:
     Vec2 sizeDelta;         ///< Added to the span of the anchors, in canvas units.
     Vec2 pivot{0.5f, 0.5f};
 
+    /// Its rectangle in canvas units, with the pivot at the origin.
+    Rect localRect() const;
+
     VELZAR_FIELDS(UiRect, (Component), (anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot), ())
 };
 
