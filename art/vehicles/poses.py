@@ -38,14 +38,14 @@ LEG = Limb(ANKLE, bend=(0.42, 0.2, 1))
 
 UPRIGHT = Pose((0, 0.93, -0.31), (22, 0, 0), (43, 0, 0), (4, 0, 0), ARM, ARM, LEG, LEG)
 TUCK = Pose((0, 0.96, -0.39), (45, 0, 0), (68, 0, 0), (8, 0, 0), TUCKED_ARM, TUCKED_ARM, LEG, LEG)
-HANG_LEFT = Pose(
-    hips=(-0.17, 0.91, -0.33),
+HANG_LEFT = Pose(  # The knee meets the road at about 52 degrees of lean.
+    hips=(-0.14, 0.93, -0.33),
     pelvis=(32, -10, 16),
     torso=(58, -6, 9),
     head=(6, -14, -22),
     left_arm=Limb(GRIP, bend=(1, -1, -0.2)),
     right_arm=ARM,
-    left_leg=Limb(ANKLE, bend=(1, -0.15, 0.62), foot=(30, 35, 0)),
+    left_leg=Limb(ANKLE, bend=(0.72, 0.1, 1), foot=(30, 20, 0)),
     right_leg=Limb(ANKLE, bend=(0.55, 0.5, 1)),
 )
 FOOT_DOWN = replace(

@@ -75,7 +75,7 @@ def handlebars():
     cap = rod((0.10, 0, 0.005), (0.10, 0.025, 0.005), 0.017, 6, GOLD)
     clamp = STEERING_HEAD + (0.11, -0.005, 0.01)
     bar = rod(clamp, GRIP + (0.07, 0.005, -0.015), 0.017, 4, CARBON)
-    lever = rod(clamp + (0.06, 0.02, 0.03), GRIP + (0.06, 0, 0.07), 0.006, 3, ALLOY, caps=False)
+    lever = tube([clamp + (0.04, 0, -0.01), clamp + (0.07, 0.02, 0.04), GRIP + (0.06, 0, 0.07)], 0.007, 3, ALLOY)
     return ((yoke + cap).rotate(pitch=-RAKE).move(*STEERING_HEAD) + bar + lever).symmetric()
 
 
