@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/script_processor.hpp"
 #include "race/controller.hpp"
 #include "race/frame.hpp"
 
@@ -26,12 +27,21 @@
 #include "race/state/wheels.hpp"
 
 // Track commands and race flow
+#include "race/state/atmosphere.hpp"
+#include "race/state/floor_blend.hpp"
+#include "race/state/graphics_mode.hpp"
+#include "race/state/messages.hpp"
+#include "race/state/music.hpp"
+#include "race/state/particles.hpp"
+#include "race/state/stages.hpp"
+#include "race/state/track_commands.hpp"
 
 // Menus and settings
 
 namespace velzar {
 
 class VEdevodov3DArea;
+class GRoad;
 class VEdevodovActor;
 
 /// The game controller's fields for the race loop.
@@ -77,7 +87,29 @@ struct RaceLoopFields {
 struct RaceFlowFields {
     static constexpr bool groupsFields = true;
 
-    VELZAR_FIELDS(RaceFlowFields, (), (), ())
+    Handle<GRoad> roadObject;  ///< The live road, into which the chosen track is copied.
+
+    TrackCommandState trackCommands;
+    StageState stages;
+    GhostState ghost;
+    MessageState messages;
+    MusicState music;
+    DayNightState dayNight;
+    FogState fog;
+    SkyState sky;
+    SunState sun;
+    SkyVisibilityState skyVisibility;
+    GraphicsModeState graphicsMode;
+    FloorBlendState floorBlend;
+    SmokeState smoke;
+    SprayState spray;
+    DustState dust;
+    DustSettings dustSettings;
+
+    VELZAR_FIELDS(RaceFlowFields, (),
+                  (roadObject, stages, ghost, messages, music, dayNight, fog, sky, sun, skyVisibility, graphicsMode,
+                   floorBlend, smoke, spray, dust, dustSettings),
+                  ())
 };
 
 /// Its fields for the menus and the settings.
@@ -89,6 +121,7 @@ struct MenuFields {
 
 /// One in a scene, on the player's object.
 class VEdevodovGameController : public VEdevodovController,
+                                public GUtilsScript::IProcessor,
                                 public RaceLoopFields,
                                 public RaceFlowFields,
                                 public MenuFields {
@@ -204,7 +237,148 @@ public:
 
     // ---- Track commands and race flow ----
 
-    // (end of the track commands and race flow)
+    using cmd_status = ControllerCommandStatus;
+    using GhostPoint = velzar::GhostPoint;
+    using MusicTrack = velzar::MusicTrack;
+    using RenderMode = velzar::RenderMode;
+    using Lines = std::vector<std::string>;
+
+    // commands/command_table.cpp
+    /// Returns the number of words, or -1 when the table is unsound.
+    int initCommands();
+    static cmd_status& initCommand(cmd_status& status, std::string_view command,
+                                   std::shared_ptr<GUtilsScript::Handler> handler);
+    /// Words that pass in silence even where they have no meaning.
+    static bool isKnownCommand(std::string_view command);
+    /// A command with this key runs once in a race.
+    static std::string markGetKey(int z, int len, std::string_view sourcename, int slideIndex,
+                                  std::string_view command);
+    bool markAsPerformed(int z, int len, std::string_view sourcename, int slideIndex, std::string_view command);
+    bool resetCommands();
+    bool onCommandProcessorCommand(std::string_view command, MaybeText arg_string, float arg_numeric,
+                                   const std::any& context) override;
+    bool onCommandProcessorVariable(bool getvalue, bool setvalue, GUtilsScript::Variable& variable,
+                                    const std::any& context) override;
+    bool onCommandCheck(std::string_view command) override;
+
+    // commands/interpreters.cpp
+    /// Returns the number of checkpoints performed.
+    int performCommands(int z, int len, SceneObject* source, int slideIndex, std::string_view commands);
+    /// The same commands, as the road has compiled them. Returns 0.
+    int performCompiledCommands(int z, int len, SceneObject* source, int slideIndex, std::string_view commands,
+                                GUtilsScript::Script compiledCommands);
+
+    // commands/ghost_store.cpp
+    static std::string recording2str(const Recording& recording);
+    /// What cannot be read becomes NaN, or 0 in the flags.
+    static Recording str2recording(std::string_view recordingstr);
+    static GhostPoint str2recordingnode(std::string_view recordingstr);
+    /// `noTime` for a stage without a best time.
+    float getGhostTime(int stage);
+    /// None for a stage without a sound recording, which then loses its best time too.
+    std::shared_ptr<Recording> getGhostRecording(int stage);
+    /// These two do not save the store; the third does.
+    void setGhostTime(int stage, float time);
+    void setGhostRecording(int stage, std::shared_ptr<Recording> recording);
+    static void commitGhostValues(int stage);
+
+    // commands/stages.cpp
+    void resetStage();
+    /// Closes the running stage with that time and opens the next. Returns the closed one's best time.
+    float nextStage(float stageTime = noTime);
+    /// Keeps an unfinished run as the ghost when no better one is known.
+    void timeUpStage();
+    /// Records the rider and moves the ghost.
+    void updateStage(float deltaTime, float time);
+    /// 83.456 gives 1'23"45.
+    static std::string displayLapTime(float lapTime);
+    static std::string displayStageTime(float stageTime) { return displayLapTime(stageTime); }
+    static std::string displayLapTimeElement(std::string str, int minchars);
+    static std::string displayLapTimeElement(int val, int minchars);
+
+    // commands/messages.cpp. One that shows or resets a text returns it, and one on a queue returns its cursor.
+    std::string performNotification(std::string_view multilinetext, float time, float alpha = 1);
+    std::string resetNotification();
+    int performNextNotification();
+    int performNotifications(Lines multimultilinetext, float time);
+    int insertNewNotifications(Lines newstrings, float newtime, int newcursor, float alpha);
+    int prependNotifications(Lines multimultilinetext, float time, float alpha = 1);
+    int appendNotifications(Lines multimultilinetext, float time, float alpha = 1);
+    std::string performCredits(std::string_view multilinetext, float time, float alpha = 1);
+    std::string resetCredits();
+    int performNextCredits();
+    int performCredits(Lines multimultilinetext, float time);
+    int insertNewCredits(Lines newstrings, float newtime, int newcursor, float alpha);
+    int prependCredits(Lines multimultilinetext, float time, float alpha = 1);
+    int appendCredits(Lines multimultilinetext, float time, float alpha = 1);
+    void initCredits();
+    /// In place of the countdown.
+    std::string performMuxNotification(std::string_view multilinetext, float time);
+    void resetMuxNotification();
+    static std::string performLog(std::string_view multilinetext, float time);
+    /// Counts down the notification and the credits, and shows what follows them.
+    void countDownMessages(float deltaTime);
+
+    // commands/music.cpp
+    /// Effects follow their volume setting and are silent in the intro run.
+    void sfxSetVolume(Handle<AudioSource> sound, float volume) const;
+    /// Chance replaces a `track` that is out of range or to be avoided. Returns the name of the one chosen, if any.
+    std::optional<std::string> performMusicChange(int track, int avoidTrack, bool waitToPlay, int& selectedTrack);
+    /// Returns the index of the one chosen, or else `track`.
+    int performMusicChange(int track, int avoidTrack, bool waitToPlay = false);
+
+    // commands/restart.cpp
+    /// Begins the fade, behind which `performRestartFinish` resets the race.
+    void performRestart();
+    void performRestartFinish();
+    /// From a race to the intro run, and from there to the tracks menu.
+    void performStart();
+    /// Actions to bind while debugging. They only log.
+    static void DoSomething();
+    static void DoOtherSomething();
+    static void PropMyAction();
+
+    // commands/day_night.cpp
+    /// At start-up: notes what the scene has set of sky and fog, and sets the first light.
+    void initSky();
+    /// Sky, sun, lighting and particles.
+    bool updateSkyAndDayNightCycle(float deltaTime, float time);
+    /// The `dayNightOffset` that shows that hour at `z`. With `immediate` the sky does not fade to it.
+    float calcDayNightOffset(float hourOfDay24h, float hourbase, float z, float factor, bool immediate = false);
+    /// The angle of the day at `z`: in radians, in turns and in hours.
+    static float calcDayNightFactor(float z, float factor, float offset);
+    static float calcDayNightProportion(float z, float factor, float offset);
+    static float calcDayNightHour(float z, float factor, float offset, float hourbase);
+    void recalculateDayNightFor(float newFactor);
+    static Quat getDefaultSunRotation() { return fromEuler(90, 0, 0); }
+
+    // commands/sky_visibility.cpp
+    void changeSkyVisible(bool visible);
+    void changeSideFogVisible(bool visible);
+    void changeMirrorsVisible();
+    void updateSkyVisible(float deltaTime);
+
+    // commands/graphics_modes.cpp
+    /// Both return a description, such as "RT 1024x512 nearest without filter". A `resolution` of -1 is the screen's.
+    std::string performSetGfxMode(int rendererMode);
+    std::string performSetGfxMode(int resolution, float crtfilter, bool bilinear);
+    void resetGfxMode();
+    std::shared_ptr<Texture> performRenderToTextureCheckAndPrepare(int resolution);
+    /// The material of the post effect, wherever the current mode keeps it.
+    std::shared_ptr<Material> lrFetchMaterial() const;
+    void lrSetMaterial(std::shared_ptr<Material> material);
+
+    // commands/floor_blend.cpp
+    /// True when the blend to that texture has begun.
+    bool performFloorChange(int texture);
+    bool performFloorChange(int texture, float speed);
+    static float performFloorChangeDefaultSpeed() { return FloorBlendState::defaultSpeed; }
+    /// True in the frame that ends the blend.
+    bool checkFloorChange(float deltaTime);
+
+    // commands/particles.cpp
+    /// Switches the emission of the active particle systems down to `maxdepth` levels below `root`.
+    static void performUpdateParticleSystem(Handle<SceneObject> root, bool enabled, int maxdepth = 3);
 
     // ---- Menus and settings ----
 

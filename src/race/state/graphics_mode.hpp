@@ -18,10 +18,11 @@ struct GraphicsModeState {
     int rendererMode = -1;   ///< The mode last chosen; -1 before the first frame.
     int rendererModes = 20;  ///< How many of them the menus go through.
 
-    Handle<CameraMaterial> cameraMaterial;  ///< The filter's pass, on the camera.
-    bool allowCameraMaterial = false;       ///< Use the mode's filter strength.
-    float forceCrtFilter = -1;              ///< Unless negative, the strength in every mode.
-    bool enableCameraBlur = false;          ///< Handed to the chase camera while drawing into a texture.
+    Handle<CameraMaterial> cameraMaterial;        ///< The filter's pass, on the camera.
+    bool allowCameraMaterial = false;             ///< Use the mode's filter strength.
+    float forceCrtFilter = -1;                    ///< Unless negative, the strength in every mode.
+    bool enableCameraBlur = false;                ///< Handed to the chase camera while drawing into a texture.
+    bool enableRenderToTextureCameraBlur = true;  ///< The full-screen image follows the motion-blur setting.
 
     std::shared_ptr<Texture> cameraRenderTexture;
     int cameraRenderTextureSize = 0;      ///< Its width.
@@ -30,8 +31,8 @@ struct GraphicsModeState {
 
     VELZAR_FIELDS(GraphicsModeState, (),
                   (renderMode, rendererMode, rendererModes, cameraMaterial, allowCameraMaterial, forceCrtFilter,
-                   enableCameraBlur, cameraRenderTexture, cameraRenderTextureSize, lastResolution,
-                   renderModeLightMultiplier),
+                   enableCameraBlur, enableRenderToTextureCameraBlur, cameraRenderTexture, cameraRenderTextureSize,
+                   lastResolution, renderModeLightMultiplier),
                   ())
 };
 

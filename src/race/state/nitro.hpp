@@ -39,12 +39,15 @@ struct NitroState {
 
 /// The indicators are coloured through their renderers' materials.
 struct BikeLightState {
+    bool lightMode = true;  ///< The head light comes on at night.
     Handle<SceneObject> frontLight;
+    Handle<SceneObject> frontIndicator;  ///< Active while it is on.
     Handle<SceneObject> rearIndicator;
     Handle<SceneObject> hudLeftIndicator;   ///< Speed and brake.
     Handle<SceneObject> hudRightIndicator;  ///< Nitro.
 
-    VELZAR_FIELDS(BikeLightState, (), (frontLight, rearIndicator, hudLeftIndicator, hudRightIndicator), ())
+    VELZAR_FIELDS(BikeLightState, (),
+                  (lightMode, frontLight, frontIndicator, rearIndicator, hudLeftIndicator, hudRightIndicator), ())
 };
 
 struct ExhaustState {

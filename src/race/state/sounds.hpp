@@ -44,14 +44,15 @@ struct SoundState {
     float outOfTarmacSoundMaxVolume = 0.25f;
 
     Handle<AudioSource> checkpointSound;  ///< Whenever the countdown gains time.
+    float checkpointSoundVolume = 0.333f;
     Handle<AudioSource> gameOverSound;
     float gameOverSoundVolume = 0.5f;
 
     VELZAR_FIELDS(SoundState, (),
                   (windSound, windSoundIdleVolume, windSoundMaxVolume, brakeSound, brakeSoundVolumeFilter,
                    brakeSoundVolumeMultiplier, outOfTarmacSound, outOfTarmacSoundIdlePitch, outOfTarmacSoundMaxPitch,
-                   outOfTarmacSoundIdleVolume, outOfTarmacSoundMaxVolume, checkpointSound, gameOverSound,
-                   gameOverSoundVolume),
+                   outOfTarmacSoundIdleVolume, outOfTarmacSoundMaxVolume, checkpointSound, checkpointSoundVolume,
+                   gameOverSound, gameOverSoundVolume),
                   (brakeSoundVolume))
 };
 
