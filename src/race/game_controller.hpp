@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/script_processor.hpp"
+#include "engine/keys.hpp"
 #include "race/controller.hpp"
 #include "race/frame.hpp"
 
@@ -37,6 +38,11 @@
 #include "race/state/track_commands.hpp"
 
 // Menus and settings
+#include "race/setting_numbers.hpp"
+#include "race/state/graphics_presets.hpp"
+#include "race/state/menu.hpp"
+#include "race/state/settings.hpp"
+#include "race/state/tracks_menu.hpp"
 
 namespace velzar {
 
@@ -116,7 +122,23 @@ struct RaceFlowFields {
 struct MenuFields {
     static constexpr bool groupsFields = true;
 
-    VELZAR_FIELDS(MenuFields, (), (), ())
+    MenuState menu;
+    HintState hints;
+    MenuInputState menuInput;
+    OptionsMenuState optionsMenu;
+    TracksMenuState tracksMenu;
+    BikeSetupState bikeSetup;
+    HomeState home;
+    DispatchState dispatch;
+    OverlayState overlay;
+    PresetState presets;
+    AutoPresetState autoPreset;
+    PostLookState postLook;
+
+    VELZAR_FIELDS(MenuFields, (),
+                  (menu, hints, menuInput, optionsMenu, tracksMenu, bikeSetup, home, dispatch, overlay, presets,
+                   autoPreset, postLook),
+                  ())
 };
 
 /// One in a scene, on the player's object.
@@ -382,7 +404,97 @@ public:
 
     // ---- Menus and settings ----
 
-    // (end of the menus and settings)
+    // menus/menu.cpp
+    bool initMenu();
+    /// Returns whether a menu is open. In the intro run only the tracks menu opens or closes.
+    bool toggleMenu(bool visible);
+    /// What the menu button and the menu keys do.
+    bool toggleMenu();
+    /// Runs by the engine's clock, and may leave a setting for the later stages. False pauses the rest of the frame.
+    bool updateMenu(float time, float deltaTime, int& muxEntry, float& muxValue);
+    void playMenuClick();
+
+    // menus/menu_lines.cpp
+    bool toggleMenuAnimation(float time, float deltaTime);
+
+    // menus/options_menu.cpp
+    /// Writes the setting of a choice that changed. Always false.
+    bool updateMenuOptions(float deltaTime, int muxButton, int moveWithAxis, bool pressedOk, int& muxEntry,
+                           float& muxValue);
+    bool showExitOptionsMenu();
+    /// ": " and the label of the choice on show in that row; empty for an action.
+    std::string selectedMenuOption(int entry);
+    /// The choice that fits the row's field as it is now.
+    int defaultMenuOption(int entry);
+    /// Makes every row show its field again.
+    void refreshMenuOptions();
+
+    // menus/tracks_menu.cpp
+    /// Always false.
+    bool updateMenuTracks(float deltaTime, int muxButton, int moveWithAxis, bool pressedOk);
+    bool showExitTracksMenu();
+    /// False when it was not open.
+    bool closeTracksMenu();
+
+    // menus/tracks_menu_entries.cpp
+    bool initTracksMenuEntry(int i, TrackMenuEntry* entry);
+    /// Whether one of the entry's words takes `Key::Left` and `Key::Right`.
+    bool onKeyTracksMenuEntry(int i, TrackMenuEntry* entry, Key key);
+    /// `select` steps a setting back or on; 0 applies it again. True when a race was started.
+    bool selectedTracksMenu(int i, TrackMenuEntry* entry, int select);
+
+    // menus/bike_setup.cpp
+    void initBikeInMenu();
+    void applyBikeInMenu();
+    void updateBikeInMenu(int i, TrackMenuEntry& entry);
+
+    // menus/home_choice.cpp
+    void updateCountries(std::string_view select);
+    void updateSubdivisions(std::string_view country, std::string_view select);
+    void updateCountryInMenu(int i, TrackMenuEntry& entry) const;
+    /// Stores the region too.
+    void updateSubdivisionInMenu(int i, TrackMenuEntry& entry) const;
+    bool onKeyCountryTracksMenuEntry(int i, TrackMenuEntry& entry, Key key);
+    bool onKeySubdivisionTracksMenuEntry(int i, TrackMenuEntry& entry, Key key);
+
+    // The three stages of the settings dispatch. Each returns the number for the next, and stores what it applied when
+    // `saveAction` is set. The last two also poll their hot keys.
+    // menus/menu_stage.cpp
+    int performUpdateSettingFromMenu(bool saveAction, int muxEntry, float muxValue, bool muxEntryDoublePressed,
+                                     float time);
+    // menus/update_stage.cpp
+    int performUpdateSettingFromUpdate(bool saveAction, int muxEntry, float muxValue, bool muxEntryDoublePressed,
+                                       bool shiftPressed, float time);
+    // menus/hot_key_stage.cpp
+    int performUpdateSettingFromUpdate2(bool saveAction, int muxEntry, float muxValue, bool muxEntryDoublePressed,
+                                        bool shiftPressed, float time, float deltaTime);
+    /// Both ask the engine for the rate in `display`. Their arguments decide only on vertical sync.
+    void changeFps(int targetFrameRate, bool vSync) const;
+    void changeFps(int targetFrameRateMode) const;
+
+    // menus/stored_settings.cpp
+    void restoreSettings();
+    /// Goes back to the stored camera, when there is one.
+    void restoreCameraSetting();
+    void resetSettings(bool saveAction);
+    /// A stored number that is not finite, or beyond the range of int, counts as missing.
+    float muxValueGet(int entry, std::string_view persistEntry, float iferror = notANumber) const;
+    float muxValueGetNoDefault(int entry, std::string_view persistEntry, float iferror = notANumber) const;
+
+    // menus/graphics_presets.cpp
+    void performGfxPresetUpdate(float muxValue, bool mustChangeSkyVisible, bool applyGfxPost);
+    /// The chase camera reads the motion blur for itself.
+    void performGfxBlurUpdate(float /*muxValue*/, bool /*applyGfxPreset*/) {}
+
+    // menus/automatic_preset.cpp
+    void gfxPresetApply(float time, float deltaTime);
+
+    // menus/post_looks.cpp
+    void performGfxPostUpdate(float muxValue, bool applyGfxPreset);
+    /// A negative time refreshes at once.
+    void updateGfxPost(float time);
+    void updateGfxPost_retro(float time);
+    void updateGfxPost_color(float time);
 
 private:
     // The steps of a frame, in their order.

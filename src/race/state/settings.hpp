@@ -1,0 +1,34 @@
+// What the settings dispatch remembers between requests, and the debug overlay that it draws.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/ui.hpp"
+
+namespace velzar {
+
+struct DispatchState {
+    bool autoLimitFrameRateIfMoreThan300fps = true;
+    float lastTimeRestartPressed = 0;  ///< Game time of the last restart that asked to be confirmed.
+
+    /// Stored keys whose value in this run is not the player's choice, after a reset or the frame-rate cap. Opening a
+    /// menu does not write them.
+    std::set<std::string, std::less<>> withheldKeys;
+
+    VELZAR_FIELDS(DispatchState, (), (autoLimitFrameRateIfMoreThan300fps), (lastTimeRestartPressed))
+};
+
+struct OverlayState {
+    Handle<Text> logger;
+    bool loggerEnabled = false;
+    std::string customLoggerText;  ///< Stands first.
+
+    // Six single presses on "Restart Game" within ten seconds switch the overlay, on devices without keys too.
+    float secretPressedSince = 0;  ///< Engine time of the first; 0 when none counts.
+    int secretPressedCount = 0;
+
+    VELZAR_FIELDS(OverlayState, (), (logger, loggerEnabled, customLoggerText), (secretPressedSince, secretPressedCount))
+};
+
+}  // namespace velzar
