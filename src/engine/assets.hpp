@@ -33,7 +33,8 @@ public:
     std::shared_ptr<Material> material(const std::string& name);
     /// "quad", "cube" or "models/bike.glb#Node".
     std::shared_ptr<Mesh> mesh(const std::string& path);
-    const Model& model(const std::string& path);
+    /// "models/bike.glb#Node", or the root of "models/bike.glb".
+    const ModelNode& modelNode(const std::string& path);
 
     /// These make the asset when it does not exist yet.
     std::shared_ptr<Material> defineMaterial(const std::string& name);

@@ -22,9 +22,7 @@ public:
 
     /// Of the target texture, or else of the screen.
     Vec2 pixelSize() const;
-    /// The screen's even with a target of another shape, when `screenAspect` is set.
     float aspect() const;
-    bool screenAspect = false;
 
     /// World to a right-handed eye space that looks along -z, as OpenGL has it.
     Mat4 viewMatrix() const;
@@ -43,7 +41,7 @@ public:
 
     VELZAR_FIELDS(Camera, (Component),
                   (fieldOfView, nearClip, farClip, orthographic, orthographicSize, depth, cullingMask, clearsColor,
-                   backgroundColor, targetTexture, screenAspect),
+                   backgroundColor, targetTexture),
                   ())
 };
 
@@ -55,7 +53,7 @@ public:
     VELZAR_FIELDS(CameraMaterial, (Component), (material), ())
 };
 
-/// The active camera that shows the world to the player: the last to draw of those that have the screen's shape.
+/// The active camera that shows the world to the player: the last one to draw.
 Camera* mainCamera();
 
 }  // namespace velzar

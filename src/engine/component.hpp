@@ -43,7 +43,6 @@ private:
     const ComponentClass* class_ = nullptr;
     std::uint32_t instanceIndex_ = 0;
     bool created_ = false;
-    bool dying_ = false;
 
     VELZAR_FIELDS(Component, (), (enabled), ())
 };

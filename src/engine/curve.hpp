@@ -26,7 +26,7 @@ struct Keyframe {
 };
 
 struct AnimationCurve {
-    std::vector<Keyframe> keys;  ///< In any order. Keys whose time is not finite are ignored.
+    std::vector<Keyframe> keys;  ///< In any order. Keys without a finite time or with a NaN value are ignored.
 
     /// Holds the end values beyond the ends. 0 without keys.
     float evaluate(float time) const;

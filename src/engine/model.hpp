@@ -24,7 +24,7 @@ struct ModelNode {
 struct Model {
     ModelNode root;  ///< Stands for the file: its children are the top-level nodes.
 
-    /// Depth first.
+    /// A node comes before the descendants of its siblings.
     const ModelNode* find(std::string_view nodeName) const;
 };
 

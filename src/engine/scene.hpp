@@ -63,6 +63,9 @@ public:
         }
     }
 
+    /// Puts the steps into the order of the tree, whatever the order in which the components were added.
+    void orderStepsByTree();
+
     // The engine calls these, in this order.
 
     void runCreateSteps();
@@ -73,10 +76,19 @@ public:
 private:
     friend class SceneObject;
 
+    struct Copy {
+        const Entity* source;
+        Entity* copy;
+        bool isComponent;
+    };
+
     std::vector<SceneObject*>& siblingsOf(const SceneObject& object);
+    void unlink(const SceneObject& object);
     void adopt(Component& component);
     void release(Component& component);
     SceneObject& copyTree(const SceneObject& source, SceneObject* parent);
+    void appendSteps(const SceneObject& object);
+    static bool readyToStep(Handle<Component> handle);
     void destroyNow(Entity& entity);
     void announceDestruction(SceneObject& object);
     void deleteTree(SceneObject& object);
@@ -87,7 +99,8 @@ private:
     std::vector<std::vector<Component*>> instances_;  ///< By `ComponentClass::index`.
     std::vector<Handle<Component>> stepped_;
     std::vector<AnyHandle> doomed_;
-    std::vector<std::pair<Entity*, Entity*>> copies_;  ///< Source and copy, while cloning.
+    bool destroying_ = false;
+    std::vector<Copy> copies_;  ///< Of the clone being made; kept for its storage.
 };
 
 inline Scene& scene() {

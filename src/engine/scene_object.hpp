@@ -131,7 +131,6 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool isTemplate_ = false;
-    bool dying_ = false;
     mutable bool worldStale_ = true;  ///< When set, it is set on all descendants too.
 
     SceneObject* parent_ = nullptr;

@@ -33,6 +33,8 @@ struct Texture : Asset {
 
 /// An opaque white picture.
 std::shared_ptr<Texture> makeTexture(int width, int height);
+/// From four bytes a pixel with the top row first, as picture files have them.
+std::shared_ptr<Texture> makeTextureFromRows(int width, int height, const std::uint8_t* rgba);
 std::shared_ptr<Texture> makeRenderTexture(int width, int height);
 
 }  // namespace velzar

@@ -37,10 +37,22 @@ protected:
     static const T& as(const void* value) { return *static_cast<const T*>(value); }
 };
 
-template <class E>
-class EnumInfo final : public TypedInfo<E> {
+template <class T>
+class CopiedWhole : public TypedInfo<T> {
 public:
-    EnumInfo() : TypedInfo<E>(TypeInfo::Kind::scalar, readableTypeName(typeid(E))) {
+    bool assign(void* to, const void* from) const override {
+        this->as(to) = this->as(from);
+        return true;
+    }
+
+protected:
+    using TypedInfo<T>::TypedInfo;
+};
+
+template <class E>
+class EnumInfo final : public CopiedWhole<E> {
+public:
+    EnumInfo() : CopiedWhole<E>(TypeInfo::Kind::scalar, readableTypeName(typeid(E))) {
         if constexpr (boost::describe::has_describe_enumerators<E>::value) {
             boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([this](auto member) {
                 members_.push_back({member.name, static_cast<std::int64_t>(member.value)});
@@ -54,10 +66,6 @@ public:
         this->as(value) = static_cast<E>(parseEnum(members_, this->name, text));
     }
     std::optional<double> number(const void* value) const override { return static_cast<double>(this->as(value)); }
-    bool assign(void* to, const void* from) const override {
-        this->as(to) = this->as(from);
-        return true;
-    }
 
 private:
     std::vector<EnumMember> members_;

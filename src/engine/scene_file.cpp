@@ -1,0 +1,222 @@
+#include "engine/scene_file.hpp"
+
+#include <set>
+
+#include <fmt/core.h>
+
+#include "engine/application.hpp"
+#include "engine/assets.hpp"
+#include "engine/input.hpp"
+#include "engine/lighting.hpp"
+#include "engine/renderers.hpp"
+#include "engine/scene.hpp"
+#include "engine/screen.hpp"
+#include "engine/type_of.hpp"
+#include "engine/yaml_fields.hpp"
+
+namespace velzar {
+namespace {
+
+constexpr int layerCount = 32;
+constexpr int largestRenderTexture = 8192;
+/// Aliases can make a few lines stand for billions of objects.
+constexpr std::size_t mostObjects = 100'000;
+
+/// Gives an asset's error the place that asked for the asset.
+template <class Load>
+decltype(auto) loadFor(const YamlSource& place, Load load) {
+    try {
+        return load();
+    } catch (const DataError& error) {
+        place.fail(error.what());
+    }
+}
+
+template <class T>
+std::optional<T> read(const YamlSource& map, std::string_view key) {
+    const std::optional<YamlSource> source = map.find(key);
+    if (!source) return std::nullopt;
+    T value{};
+    readValue(*source, describe(value));
+    return value;
+}
+
+template <class Visit>
+void forWholeTree(SceneObject& object, const Visit& visit) {
+    visit(object);
+    for (SceneObject* child : object.children()) forWholeTree(*child, visit);
+}
+
+void defineTexture(const YamlSource& name, const YamlSource& options) {
+    const bool isTarget = read<bool>(options, "renderTarget").value_or(false);
+    const auto texture = loadFor(
+        name, [&] { return isTarget ? assets().defineRenderTexture(name.text()) : assets().texture(name.text()); });
+    if (!isTarget) options.allowOnly({"filter", "wrap", "mipmaps"}, "a picture");
+    readValue(options, describe(*texture));
+    const auto fits = [](int side) { return side >= 1 && side <= largestRenderTexture; };
+    if (isTarget && !(fits(texture->width) && fits(texture->height))) options.fail("the size is out of range");
+}
+
+void setPose(SceneObject& object, const YamlSource& source) {
+    if (const auto position = read<Vec3>(source, "position")) object.setLocalPosition(*position);
+    if (const auto rotation = read<Quat>(source, "rotation")) object.setLocalRotation(*rotation);
+    if (const auto scale = read<Vec3>(source, "scale")) object.setLocalScale(*scale);
+}
+
+void setLayer(SceneObject& object, const YamlSource& source) {
+    const std::optional<int> layer = read<int>(source, "layer");
+    if (!layer) return;
+    if (*layer < 0 || *layer >= layerCount) source.fail("the layer is not within 0..31");
+    forWholeTree(object, [&](SceneObject& each) { each.layer = *layer; });
+}
+
+void setShadows(SceneObject& object, const YamlSource& source) {
+    const std::optional<bool> casts = read<bool>(source, "castShadows");
+    if (!casts) return;
+    forWholeTree(object, [&](const SceneObject& each) {
+        if (auto* renderer = each.getComponent<MeshRenderer>()) renderer->castShadows = *casts;
+    });
+}
+
+Component& componentNamed(const YamlSource& name, SceneObject& object) {
+    const ComponentClass* wanted = findComponentClass(name.text());
+    if (!wanted) name.fail(fmt::format("there is no component type \"{}\"", name.text()));
+    for (const auto& component : object.components()) {
+        if (&component->componentClass() == wanted) return *component;
+    }
+    return object.addComponent(*wanted);
+}
+
+class SceneLoader {
+public:
+    void load(const std::string& name) {
+        const std::string path = "scene/" + name;
+        addFile(path, assets().readFile(path));
+
+        readSettings("application", describe(application()));
+        readSettings("environment", describe(environment()));
+        readSettings("quality", describe(quality()));
+        readSettings("input", describe(Input::bindings()));
+        readAssets();
+        buildObjects();
+        // Only now does everything exist that a field can refer to.
+        for (const auto& [component, fields] : components_)
+            readValue(fields, valueOf(*component), &component->object());
+        scene().orderStepsByTree();
+    }
+
+private:
+    void addFile(const std::string& path, const std::string& text) {
+        if (!seen_.insert(std::filesystem::path(path).lexically_normal()).second) return;
+        const YamlSource file(path, parse(path, text));
+        file.allowOnly({"include", "application", "environment", "quality", "input", "textures", "materials",
+                        "templates", "objects", "extend"},
+                       "a scene file");
+        if (const auto includes = file.find("include")) {
+            for (const YamlSource& name : includes->items()) {
+                const std::string included = "scene/" + name.text();
+                addFile(included, loadFor(name, [&] { return assets().readFile(included); }));
+            }
+        }
+        files_.push_back(file);
+    }
+
+    static YAML::Node parse(const std::string& path, const std::string& text) {
+        try {
+            return YAML::Load(text);
+        } catch (const YAML::Exception& error) {
+            throw DataError(fmt::format("{}:{}: {}", path, error.mark.line + 1, error.msg));
+        }
+    }
+
+    /// That section of every file that has it.
+    std::vector<YamlSource> sections(std::string_view name) const {
+        std::vector<YamlSource> found;
+        for (const YamlSource& file : files_) {
+            if (const auto section = file.find(name)) found.push_back(*section);
+        }
+        return found;
+    }
+
+    void readSettings(std::string_view name, Value target) const {
+        for (const YamlSource& section : sections(name)) readValue(section, target);
+    }
+
+    void readAssets() const {
+        for (const YamlSource& section : sections("textures")) {
+            for (const auto& [name, options] : section.entries()) defineTexture(name, options);
+        }
+        for (const YamlSource& section : sections("materials")) {
+            for (const auto& [name, fields] : section.entries()) {
+                readValue(fields, describe(*assets().defineMaterial(name.text())));
+            }
+        }
+    }
+
+    void buildObjects() {
+        for (const YamlSource& section : sections("templates")) {
+            for (const YamlSource& item : section.items()) build(scene().createTemplate(topLevelName(item)), item);
+        }
+        for (const YamlSource& section : sections("objects")) {
+            for (const YamlSource& item : section.items()) build(scene().create(topLevelName(item)), item);
+        }
+        for (const YamlSource& section : sections("extend")) extend(section, nullptr);
+    }
+
+    static std::string nameOf(const YamlSource& object) {
+        const std::optional<std::string> name = read<std::string>(object, "name");
+        if (!name) object.fail("the object has no name");
+        return *name;
+    }
+
+    static std::string topLevelName(const YamlSource& object) {
+        std::string name = nameOf(object);
+        if (scene().find(name)) object.fail(fmt::format("there already is an object \"{}\"", name));
+        return name;
+    }
+
+    void build(SceneObject& object, const YamlSource& source) {
+        source.allowOnly({"name", "active", "layer", "castShadows", "position", "rotation", "scale", "model",
+                          "components", "children", "extend"},
+                         "an object");
+        if (scene().objectCount() > mostObjects) source.fail("there are too many objects");
+        if (const auto name = read<std::string>(source, "name")) object.name = *name;
+        if (const auto active = read<bool>(source, "active")) object.setActive(*active);
+        setPose(object, source);
+        if (const auto model = source.find("model")) {
+            const std::string path = model->text();
+            instantiate(*loadFor(*model, [&] { return &assets().modelNode(path); }), object);
+        }
+        if (const auto components = source.find("components")) {
+            for (const auto& [type, fields] : components->entries()) {
+                components_.emplace_back(&componentNamed(type, object), fields);
+            }
+        }
+        setLayer(object, source);
+        if (const auto children = source.find("children")) {
+            for (const YamlSource& child : children->items()) build(scene().create(nameOf(child), &object), child);
+        }
+        setShadows(object, source);
+        if (const auto changes = source.find("extend")) extend(*changes, &object);
+    }
+
+    void extend(const YamlSource& changes, SceneObject* within) {
+        for (const auto& [path, change] : changes.entries()) {
+            SceneObject* object = within ? findBelow(*within, path.text()) : scene().find(path.text());
+            if (!object) path.fail(fmt::format("there is no object \"{}\"", path.text()));
+            build(*object, change);
+        }
+    }
+
+    std::set<std::string> seen_;
+    std::vector<YamlSource> files_;  ///< Included ones before the file that includes them.
+    std::vector<std::pair<Component*, YamlSource>> components_;
+};
+
+}  // namespace
+
+void loadSceneFile(const std::string& name) {
+    SceneLoader().load(name);
+}
+
+}  // namespace velzar

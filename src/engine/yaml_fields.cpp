@@ -1,0 +1,132 @@
+#include "engine/yaml_fields.hpp"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/assets.hpp"
+#include "engine/scene.hpp"
+
+namespace velzar {
+namespace {
+
+/// An alias can make a node its own descendant.
+constexpr int deepestNesting = 64;
+
+void readFields(const YamlSource& source, Value target, SceneObject* owner) {
+    for (const auto& [key, value] : source.entries()) {
+        const Value field = target.type->field(target.data, key.text());
+        if (!field) key.fail(fmt::format("{} has no field \"{}\"", target.type->name, key.text()));
+        readValue(value, field, owner);
+    }
+}
+
+void readText(const YamlSource& source, Value target) {
+    std::string text;
+    if (source.isSequence()) {
+        for (const YamlSource& item : source.items()) text += (text.empty() ? "" : ",") + item.text();
+    } else {
+        text = source.isNull() && target.type->kind == TypeInfo::Kind::asset ? "null" : source.text();
+    }
+    try {
+        target.type->parse(target.data, text);
+    } catch (const std::runtime_error& error) {
+        source.fail(error.what());
+    }
+}
+
+void readReference(const YamlSource& source, Value target, SceneObject* owner) {
+    auto& handle = *static_cast<AnyHandle*>(target.data);
+    handle = {};
+    if (source.isNull()) return;
+
+    const std::string path = source.text();
+    const bool relative = owner && (path == "." || path.starts_with("./"));
+    SceneObject* object = relative ? findBelow(*owner, path == "." ? "" : path.substr(2)) : scene().find(path);
+    if (!object) source.fail(fmt::format("there is no object \"{}\"", path));
+    handle = AnyHandle(target.type->targetIn(*object));
+    if (!handle) source.fail(fmt::format("\"{}\" has no {}", path, target.type->name));
+}
+
+void readList(const YamlSource& source, Value target, SceneObject* owner) {
+    const std::vector<YamlSource> items = source.items();
+    if (!target.type->reset(target.data, items.size())) source.fail("the list is too long");
+    for (std::size_t i = 0; i < items.size(); ++i) readValue(items[i], target.type->element(target.data, i), owner);
+}
+
+void readOptional(const YamlSource& source, Value target, SceneObject* owner) {
+    if (source.isNull()) {
+        target.type->reset(target.data, 0);
+        return;
+    }
+    if (!target.type->content(target.data)) target.type->reset(target.data, 1);
+    readValue(source, target.type->content(target.data), owner);
+}
+
+}  // namespace
+
+YamlSource::YamlSource(std::string file, const YAML::Node& node, int depth)
+    : file_(std::move(file)), node_(node), depth_(depth) {
+    if (depth_ > deepestNesting) fail("nested too deeply");
+}
+
+void YamlSource::fail(const std::string& message) const {
+    std::string line = fmt::format("{}:{}: {}", file_, std::max(node_.Mark().line, 0) + 1, message);
+    std::ranges::replace(line, '\n', ' ');
+    throw DataError(line);
+}
+
+std::string YamlSource::text() const {
+    if (!isNull() && !node_.IsScalar()) fail("expected a single value");
+    return isNull() ? "" : node_.Scalar();
+}
+
+std::vector<YamlSource> YamlSource::items() const {
+    if (!isNull() && !isSequence()) fail("expected a list");
+    std::vector<YamlSource> result;
+    for (const YAML::Node& item : node_) result.push_back(inner(item));
+    return result;
+}
+
+std::vector<std::pair<YamlSource, YamlSource>> YamlSource::entries() const {
+    if (!isNull() && !isMap()) fail("expected names with values");
+    std::vector<std::pair<YamlSource, YamlSource>> result;
+    for (const auto& entry : node_) result.emplace_back(inner(entry.first), inner(entry.second));
+    return result;
+}
+
+std::optional<YamlSource> YamlSource::find(std::string_view key) const {
+    if (!isNull() && !isMap()) fail("expected names with values");
+    for (const auto& entry : node_) {
+        if (entry.first.Scalar() == key) return inner(entry.second);
+    }
+    return std::nullopt;
+}
+
+void YamlSource::allowOnly(std::initializer_list<std::string_view> keys, std::string_view owner) const {
+    std::vector<std::string> seen;
+    for (const auto& [key, value] : entries()) {
+        const std::string name = key.text();
+        if (std::ranges::count(keys, name) == 0) key.fail(fmt::format("{} has no \"{}\"", owner, name));
+        if (std::ranges::count(seen, name) > 0) key.fail(fmt::format("\"{}\" is given twice", name));
+        seen.push_back(name);
+    }
+}
+
+void readValue(const YamlSource& source, Value target, SceneObject* owner) {
+    using enum TypeInfo::Kind;
+    switch (target.type->kind) {
+        case scalar: return source.isMap() ? readFields(source, target, owner) : readText(source, target);
+        case asset: return readText(source, target);
+        case reference: return readReference(source, target, owner);
+        case record: return readFields(source, target, owner);
+        case list: return readList(source, target, owner);
+        case optional: return readOptional(source, target, owner);
+        case dictionary:
+            for (const auto& [key, value] : source.entries()) {
+                readValue(value, target.type->entry(target.data, key.text()), owner);
+            }
+    }
+}
+
+}  // namespace velzar
