@@ -1,0 +1,69 @@
+"""The circuit behind the title screen. Its bends are easy enough for the built-in driver."""
+
+from ..props.meadow import PROFILE
+from ..route import EASY, Prop, Route, row
+from ..textures import floor
+from ..track import GROUND_LENGTH, Track, close_circuit, dust, fog, start
+from .stadium import STADIUM
+
+LAND = (row("ground", Prop("MeadowGround"), GROUND_LENGTH), row("landmarks", Prop("Balloon", x=-34, y=20), 331))
+HILLS = row("farLeft farRight", Prop("PastureHill", x=22), 43, 12)
+FENCES = row("left right", Prop("WhiteFence", x=7.7), 4)
+
+BLOSSOM = (
+    *(*LAND, HILLS),
+    row("left right", Prop("CherryTree", x=10.5), 11),
+    row("nearLeft nearRight", (Prop("CherryTree", x=6), Prop("Oak", x=8)), 17, 6),
+)
+TULIPS = (
+    *LAND,
+    row("left right", Prop("TulipBed", x=9), 6),
+    row("farLeft farRight", Prop("Poplar", x=20), 11, 3),
+    row("nearLeft nearRight", Prop("Windmill", x=9), 110, 60),
+)
+FARM = (
+    *(*LAND, HILLS, FENCES),
+    row("nearLeft nearRight", Prop("Barn", x=9), 130, 70),
+    row("nearLeft nearRight", (Prop("HayBale"), Prop("HayBale"), Prop("Oak", x=3)), 11, 5),
+)
+POPLARS = (*LAND, HILLS, row("left right", Prop("Poplar", x=9.5), 8), row("nearLeft nearRight", Prop("CherryTree", x=4), 19, 8))
+PETALS = dust((1, 0.72, 0.85, 0.25), 1)
+
+
+def _lay(home_straight, back_straight):
+    r = Route(turn_scale=1.25)
+    start(r, *fog((0.78, 0.86, 1)), *PETALS)
+    with r.lined_with(*LAND, HILLS, *STADIUM, row("nearLeft nearRight", Prop("CherryTree", x=12), 9, 3)):
+        r.straight(70)
+    with r.lined_with(*BLOSSOM):
+        r.straight(home_straight)
+        r.slope(3, -3, 0)
+        r.right(45, EASY)
+    r.event("tulip fields", "dust.density 0", f"floor.texture {floor('clover')}")
+    with r.lined_with(*TULIPS):
+        r.right(45, EASY)
+        r.straight(back_straight)
+        r.left(24, EASY)
+    with r.lined_with(*FARM):
+        r.slope(4, 0)
+        r.right(114, EASY)
+        r.slope(-4, 0)
+    r.event("poppies", f"floor.texture {floor('poppies')}", "credits Four tracks await")
+    with r.lined_with(*POPLARS):
+        r.left(21, EASY)
+        r.slope(-3, 3, 0)
+        r.right(81, EASY)
+    with r.lined_with(*TULIPS):
+        r.straight(130)
+        r.slope(3, -3, 0)
+        r.straight(220)
+        r.right(60, EASY)
+    r.event("it stays morning", "hour 10.5", *PETALS, f"floor.texture {floor('clover')}")
+    with r.lined_with(*BLOSSOM):
+        r.right(60, EASY)
+        r.straight(60)
+    return r
+
+
+def meadow():
+    return Track("meadow", close_circuit(_lay), PROFILE, closed=True)
