@@ -7,19 +7,6 @@
 namespace velzar::GUtils {
 namespace {
 
-constexpr char32_t replacementCharacter = 0xFFFD;
-constexpr char32_t firstSupplementary = 0x10000;
-constexpr char32_t highSurrogates = 0xD800;
-constexpr char32_t lowSurrogates = 0xDC00;
-
-constexpr bool isSurrogate(char32_t c, char32_t block) {
-    return c >= block && c < block + 0x400;
-}
-
-constexpr bool isScalarValue(char32_t c) {
-    return c <= 0x10FFFF && !isSurrogate(c, highSurrogates) && !isSurrogate(c, lowSurrogates);
-}
-
 constexpr bool isContinuation(char byte) {
     return (byte & 0xC0) == 0x80;
 }
@@ -27,31 +14,6 @@ constexpr bool isContinuation(char byte) {
 constexpr bool isWhiteSpace(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-/// Takes the first character off a text that is not empty.
-char32_t takeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    if (lead < 0x80) return lead;
-    if (lead < 0xC2 || lead > 0xF4) return replacementCharacter;
-
-    const int following = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t character = lead & (0x3F >> following);
-    for (int i = 0; i < following; ++i) {
-        if (text.empty() || !isContinuation(text.front())) return replacementCharacter;
-        character = character << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    constexpr std::array<char32_t, 4> smallest{0, 0x80, 0x800, firstSupplementary};
-    return character >= smallest[following] && isScalarValue(character) ? character : replacementCharacter;
-}
-
-void appendUtf8(std::string& text, char32_t character) {
-    constexpr std::array<char32_t, 4> leadBits{0, 0xC0, 0xE0, 0xF0};
-    const int following = (character >= 0x80) + (character >= 0x800) + (character >= firstSupplementary);
-    text += static_cast<char>(leadBits[following] | character >> (6 * following));
-    for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (character >> (6 * i) & 0x3F));
 }
 
 std::string withLettersShifted(std::string_view text, char fromA, char toA) {
@@ -88,12 +50,12 @@ std::string join(std::span<const std::string> pieces, std::string_view separator
 }
 
 std::string_view trimmedView(std::string_view text) {
-    for (auto rest = text; !rest.empty() && isWhiteSpace(takeCharacter(rest));) text = rest;
+    for (auto rest = text; !rest.empty() && isWhiteSpace(decodeUtf8(rest));) text = rest;
     while (!text.empty()) {
         std::size_t start = text.size() - 1;
         while (start > 0 && isContinuation(text[start])) --start;
         auto last = text.substr(start);
-        if (!isWhiteSpace(takeCharacter(last)) || !last.empty()) break;
+        if (!isWhiteSpace(decodeUtf8(last)) || !last.empty()) break;
         text = text.substr(0, start);
     }
     return text;
@@ -113,34 +75,6 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
         result.append(text.substr(0, at)).append(to);
     }
     return result.append(text);
-}
-
-std::u16string toUtf16(std::string_view text) {
-    std::u16string units;
-    units.reserve(text.size());
-    while (!text.empty()) {
-        const char32_t character = takeCharacter(text);
-        if (character < firstSupplementary) {
-            units += static_cast<char16_t>(character);
-        } else {
-            units += static_cast<char16_t>(highSurrogates + ((character - firstSupplementary) >> 10));
-            units += static_cast<char16_t>(lowSurrogates + (character & 0x3FF));
-        }
-    }
-    return units;
-}
-
-std::string toUtf8(std::u16string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t character = text[i];
-        if (isSurrogate(character, highSurrogates) && i + 1 < text.size() && isSurrogate(text[i + 1], lowSurrogates)) {
-            character = firstSupplementary + ((character - highSurrogates) << 10) + (text[++i] - lowSurrogates);
-        }
-        appendUtf8(bytes, isScalarValue(character) ? character : replacementCharacter);
-    }
-    return bytes;
 }
 
 std::vector<std::uint8_t> str2bytes(std::string_view str) {

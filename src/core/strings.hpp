@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/nullable.hpp"
+#include "engine/utf.hpp"
 
 namespace velzar::GUtils {
 
@@ -38,14 +39,8 @@ std::string toLower(std::string_view text);
 /// An empty `from` replaces nothing.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-/// Malformed input becomes U+FFFD in both directions.
-std::u16string toUtf16(std::string_view text);
-std::string toUtf8(std::u16string_view text);
-inline std::string toUtf8(char16_t character) {
-    return toUtf8(std::u16string_view(&character, 1));
-}
-
 std::vector<std::uint8_t> str2bytes(std::string_view str);
+/// Malformed bytes become U+FFFD.
 std::string bytes2str(std::span<const std::uint8_t> bytes);
 
 /// UTF-16 units of a text, or items of a collection. -1 for a missing one.
