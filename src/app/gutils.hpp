@@ -38,6 +38,7 @@ namespace velzar::GUtils {
 
 namespace Data = GUtilsData;
 namespace Def = GUtilsDef;
+namespace Input = GUtilsInput;
 namespace Script = GUtilsScript;
 
 }  // namespace velzar::GUtils

@@ -81,6 +81,7 @@ TEST(Logging, DebugModeGivesWholePathsAndCallStacks) {
     EXPECT_EQ(fileLine("src\\nitro.cpp", 12), "src\\nitro.cpp:12");
     const std::string whole = stackTrace(0);
     const std::string outer = stackTrace(2);
+    EXPECT_TRUE(whole.starts_with("velzar::GUtils::stackTrace")) << whole;
     EXPECT_TRUE(!outer.empty() && whole.ends_with(", " + outer)) << whole << '\n' << outer;
     EXPECT_EQ(stackTrace(9999), "");
 }
