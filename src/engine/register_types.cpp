@@ -10,7 +10,7 @@
 namespace velzar {
 
 void registerEngineTypes() {
-    registerComponents<Camera, CameraMaterial, Light, MeshFilter, MeshRenderer, SpriteRenderer, TextMesh,
+    registerComponents<Camera, CameraMaterial, Light, MeshFilter, MeshRenderer, ShadowCaster, SpriteRenderer, TextMesh,
                        ParticleSystem, AudioSource, UiRect, CanvasScaler, Text, Image, RawImage>();
 }
 

@@ -34,10 +34,16 @@ public:
 
 /// Draws the mesh of the `MeshFilter` on its object.
 class MeshRenderer final : public Renderer {
-public:
-    bool castShadows = false;
+    VELZAR_FIELDS(MeshRenderer, (Renderer), (), ())
+};
 
-    VELZAR_FIELDS(MeshRenderer, (Renderer), (castShadows), ())
+/// The solid meshes of its object and of all below it cast a shadow on the surface under the object's origin.
+class ShadowCaster final : public Component {
+public:
+    Vec2 footprint{1.1f, 2.8f};  ///< The width and length of the soft patch under it, in metres.
+    float footprintOffset = 0;   ///< How far ahead of the origin the middle of that patch lies.
+
+    VELZAR_FIELDS(ShadowCaster, (Component), (footprint, footprintOffset), ())
 };
 
 /// A picture in its object's xy plane, seen from both sides; unlit and alpha-blended unless it has a material.

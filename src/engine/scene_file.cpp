@@ -70,14 +70,6 @@ void setLayer(SceneObject& object, const YamlSource& source) {
     forWholeTree(object, [&](SceneObject& each) { each.layer = *layer; });
 }
 
-void setShadows(SceneObject& object, const YamlSource& source) {
-    const std::optional<bool> casts = read<bool>(source, "castShadows");
-    if (!casts) return;
-    forWholeTree(object, [&](const SceneObject& each) {
-        if (auto* renderer = each.getComponent<MeshRenderer>()) renderer->castShadows = *casts;
-    });
-}
-
 Component& componentNamed(const YamlSource& name, SceneObject& object) {
     const ComponentClass* wanted = findComponentClass(name.text());
     if (!wanted) name.fail(fmt::format("there is no component type \"{}\"", name.text()));
@@ -176,9 +168,9 @@ private:
     }
 
     void build(SceneObject& object, const YamlSource& source) {
-        source.allowOnly({"name", "active", "layer", "castShadows", "position", "rotation", "scale", "model",
-                          "components", "children", "extend"},
-                         "an object");
+        source.allowOnly(
+            {"name", "active", "layer", "position", "rotation", "scale", "model", "components", "children", "extend"},
+            "an object");
         if (scene().objectCount() > mostObjects) source.fail("there are too many objects");
         if (const auto name = read<std::string>(source, "name")) object.name = *name;
         if (const auto active = read<bool>(source, "active")) object.setActive(*active);
@@ -196,7 +188,6 @@ private:
         if (const auto children = source.find("children")) {
             for (const YamlSource& child : children->items()) build(scene().create(nameOf(child), &object), child);
         }
-        setShadows(object, source);
         if (const auto changes = source.find("extend")) extend(*changes, &object);
     }
 

@@ -42,14 +42,19 @@ inline Screen& screen() {
     return statics<Screen>();
 }
 
+/// A soft patch at `low`; at `high` the silhouette too.
 enum class ShadowQuality { none, low, high };
 BOOST_DESCRIBE_ENUM(ShadowQuality, none, low, high)
 
 struct QualityLevel {
     std::string name;
     ShadowQuality shadows = ShadowQuality::low;
+    float silhouetteDistance = 20;  ///< Metres from the camera within which a shadow has its true shape.
+    float smallestDetail = 0;       ///< A mesh that would span less than this share of the view's height is left out.
+    bool highlights = true;         ///< Glossy materials shine.
+    bool blendedMipmaps = false;    ///< Textures fade smoothly into the distance, at twice the cost.
 
-    VELZAR_FIELDS(QualityLevel, (), (name, shadows), ())
+    VELZAR_FIELDS(QualityLevel, (), (name, shadows, silhouetteDistance, smallestDetail, highlights, blendedMipmaps), ())
 };
 
 struct Quality {

@@ -1,0 +1,3 @@
+// Drifting colour fringes.
+#define FRINGES
+#include "post.glsl"

@@ -1,0 +1,3 @@
+// Still scanlines and a faint colour mask.
+#define SCANLINES
+#include "post.glsl"

@@ -1,0 +1,64 @@
+#include "platform/gl_window.hpp"
+
+#include <string_view>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "platform/platform_error.hpp"
+
+namespace velzar {
+namespace {
+
+/// A software rasteriser allocates megabytes in every frame. Returning them to the system each time costs two thirds
+/// of the frame rate.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
+/// Sets the hints that SDL reads as it starts, and returns the flags to start it with.
+Uint32 videoFor(GlWindow::Kind kind) {
+    const bool offscreen = kind == GlWindow::Kind::offscreen;
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // For a window, SDL turns SIGINT and SIGTERM into the same event as closing it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    return SDL_INIT_VIDEO;
+}
+
+/// Without a display SDL silently picks a driver that shows nothing.
+bool hasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+void requestContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+}  // namespace
+
+GlWindow::GlWindow(const std::string& title, int width, int height, Kind kind) : video_(videoFor(kind)) {
+    if (!video_.started() || (kind != Kind::offscreen && !hasDisplay())) {
+        throw PlatformError("there is no display to open a window on");
+    }
+    keepFreedMemory();
+    requestContext();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (kind == Kind::fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) throw PlatformError(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+}
+
+}  // namespace velzar

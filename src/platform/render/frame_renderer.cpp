@@ -1,0 +1,207 @@
+#include "platform/render/frame_renderer.hpp"
+
+#include <algorithm>
+
+#include "engine/assets.hpp"
+#include "engine/scene.hpp"
+#include "engine/screen.hpp"
+#include "engine/time.hpp"
+
+namespace velzar::render {
+namespace {
+
+Vec2 windowSize() {
+    return {screen().windowWidth, screen().windowHeight};
+}
+
+Vec2 sizeOf(const Texture* target) {
+    return target ? Vec2(target->width, target->height) : windowSize();
+}
+
+Texture& shapeTarget(Texture& target, Vec2 size, TextureFilter filter = TextureFilter::bilinear) {
+    target.width = toInt(size.x);
+    target.height = toInt(size.y);
+    target.filter = filter;
+    target.wrap = TextureWrap::clamp;
+    target.mipmaps = false;
+    target.renderTarget = true;
+    return target;
+}
+
+const Material* passAfter(const Camera& camera) {
+    const auto* pass = camera.object().getComponent<CameraMaterial>();
+    return pass && pass->enabled ? pass->material.get() : nullptr;
+}
+
+bool drawsToScreen(const Camera* camera) {
+    return !camera->targetTexture;
+}
+
+void clearColor(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(Texture* surface) : surface_(surface) {}
+
+FrameStats FrameRenderer::draw() {
+    beginFrame();
+    world_.gather();
+    drawCameras();
+    drawUi(std::ranges::any_of(cameras_, drawsToScreen));
+    return painter_.takeStats();
+}
+
+void FrameRenderer::drawPersistentTargets() {
+    beginFrame();
+    std::erase_if(cameras_, [](const Camera* camera) { return camera->clearsColor || drawsToScreen(camera); });
+    if (cameras_.empty()) return;
+    world_.gather();
+    drawCameras();
+}
+
+std::vector<Color32> FrameRenderer::readPixels() {
+    bind(nullptr, false);
+    const Screen& display = screen();
+    std::vector<Color32> pixels(std::size_t{1} * display.windowWidth * display.windowHeight);
+    glReadPixels(0, 0, display.windowWidth, display.windowHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+void FrameRenderer::beginFrame() {
+    textures_.sweep();
+    typesetter_.beginFrame();
+    painter_.takeStats();
+    lights_ = SceneLights::find();
+    cameras_.clear();
+    scene().forEachActive<Camera>([this](const Camera& camera) { cameras_.push_back(&camera); });
+    std::ranges::stable_sort(cameras_, {}, &Camera::depth);
+}
+
+void FrameRenderer::bind(Texture* target, bool withDepth) {
+    if (target) {
+        textures_.drawInto(*target, withDepth);
+    } else if (surface_) {
+        textures_.drawInto(shapeTarget(*surface_, windowSize()), withDepth);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, screen().windowWidth, screen().windowHeight);
+    }
+}
+
+void FrameRenderer::drawCameras() {
+    const Camera* lastOnScreen = nullptr;
+    bool needsBackBuffer = screen().size() != windowSize();
+    for (const Camera* camera : cameras_) {
+        if (!drawsToScreen(camera)) continue;
+        // What a window holds after a swap is undefined.
+        needsBackBuffer |= passAfter(*camera) || (!lastOnScreen && !camera->clearsColor);
+        lastOnScreen = camera;
+    }
+    Texture* screenTarget = needsBackBuffer ? &shapeTarget(backBuffer_, screen().size()) : nullptr;
+
+    for (const Camera* camera : cameras_) {
+        Texture* target = drawsToScreen(camera) ? screenTarget : camera->targetTexture.get();
+        drawCamera(*camera, target);
+        if (!target) continue;
+        const Material* pass = passAfter(*camera);
+        if (camera == lastOnScreen) {
+            drawPicture(*target, nullptr, pass ? *pass : opaque_);
+        } else {
+            if (pass) drawPicture(copyOf(*target), target, *pass);
+            textures_.refreshMipmaps(*target);
+        }
+    }
+}
+
+void FrameRenderer::drawCamera(const Camera& camera, Texture* target) {
+    const View view(camera);
+    list_.clear();
+    world_.build(list_, view, lights_.sun);
+    StandIn standIn;
+    if (target && samples(list_, *target)) standIn = {target, &copyOf(*target)};
+
+    bind(target, true);
+    if (camera.clearsColor) clearColor(camera.backgroundColor);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    painter_.draw(list_, lights_.uniformsFor(view, sizeOf(target)), Space::world, standIn);
+}
+
+void FrameRenderer::drawPicture(Texture& picture, Texture* target, const Material& material, float opacity) {
+    const Vec2 size = sizeOf(target);
+    pictureList_.clear();
+    pictureList_.addQuad({&material, &picture}, {{}, axisRight * size.x, axisUp * size.y},
+                         Colors::white.withAlpha(opacity));
+    bind(target, false);
+    painter_.draw(pictureList_, flatUniforms(size), Space::flat);
+}
+
+Texture& FrameRenderer::copyOf(Texture& target) {
+    drawPicture(target, &shapeTarget(copy_, sizeOf(&target), target.filter), opaque_);
+    return copy_;
+}
+
+void FrameRenderer::drawUi(bool overCameras) {
+    layOutUi(windowSize(), graphics_);
+    list_.clear();
+    for (const PlacedGraphic& placed : graphics_) {
+        // With nothing under it, a translucent picture of the world lets its own earlier frames show: motion blur.
+        const auto* image = componentCast<RawImage>(*placed.graphic);
+        if (!overCameras && list_.batches.empty() && image && image->texture && image->texture->renderTarget) {
+            Texture& picture = withAfterimage(*image->texture, image->color.a);
+            ui_.addRawImage(list_, *image, placed.box, &picture, image->color.withAlpha(1));
+        } else {
+            ui_.add(list_, placed);
+        }
+    }
+    bind(nullptr, false);
+    if (!overCameras) clearColor(Colors::black);
+    painter_.draw(list_, flatUniforms(windowSize()), Space::flat);
+}
+
+// It builds up in a target of the picture's size, which is cheaper than the window's and leaves the UI sharp.
+Texture& FrameRenderer::withAfterimage(Texture& picture, float share) {
+    if (!(share > 0 && share < 1)) return picture;
+    const bool continues = Time::frameCount() == afterimageFrame_ + 1 && sizeOf(&afterimage_) == sizeOf(&picture);
+    afterimageFrame_ = Time::frameCount();
+    shapeTarget(afterimage_, sizeOf(&picture), picture.filter);
+
+    const TextureFilter filter = std::exchange(picture.filter, TextureFilter::point);
+    drawPicture(picture, &afterimage_, blended_, continues ? share : 1);
+    picture.filter = filter;
+    return afterimage_;
+}
+
+void FrameRenderer::warmUp() {
+    // A software rasteriser compiles for each kind of target and of sampling, so they have to be those of real frames.
+    Texture target;
+    Texture picture;
+    shapeTarget(target, {8, 4});
+    shapeTarget(picture, {8, 4});
+    FrameUniforms day = flatUniforms(sizeOf(&target));
+    FrameUniforms night = day;
+    night.spotColor.w = 1;
+
+    for (const auto& [name, texture] : assets().textures()) textures_.bind(*texture);
+    for (const Brush& brush : world_.ownBrushes()) warmUp(brush, &target, day, Space::world);
+    for (const Brush& brush : ui_.ownBrushes()) warmUp(brush, nullptr, day, Space::flat);
+    for (const auto& [name, material] : assets().materials()) {
+        if (material->shader.starts_with("post")) {
+            warmUp({material.get(), &picture}, nullptr, day, Space::flat);
+        } else {
+            for (const FrameUniforms* light : {&day, &night}) warmUp({material.get()}, &target, *light, Space::world);
+        }
+    }
+    glFinish();
+}
+
+void FrameRenderer::warmUp(const Brush& brush, Texture* target, const FrameUniforms& uniforms, Space space) {
+    pictureList_.clear();
+    pictureList_.addQuad(brush, {{}, axisRight, axisUp});
+    bind(target, space == Space::world);
+    painter_.draw(pictureList_, uniforms, space);
+}
+
+}  // namespace velzar::render

@@ -1,0 +1,59 @@
+// Draws a whole frame: the cameras in their order, and the UI over them.
+#pragma once
+
+#include "platform/render/scene_lights.hpp"
+#include "platform/render/ui_builder.hpp"
+#include "platform/render/world_builder.hpp"
+
+namespace velzar::render {
+
+/// Needs a current OpenGL context for as long as it lives.
+class FrameRenderer {
+public:
+    /// Draws into `surface`, or without one into the context's window. Either has the size of `screen()`'s window.
+    explicit FrameRenderer(Texture* surface = nullptr);
+
+    /// Draws once with every material and texture of the scene, since drivers compile on first use.
+    void warmUp();
+
+    FrameStats draw();
+    /// Only the cameras that add to a texture without clearing it.
+    void drawPersistentTargets();
+
+    /// The pixels of the last frame, rows from the bottom up.
+    std::vector<Color32> readPixels();
+
+private:
+    void beginFrame();
+    /// Null stands for the window.
+    void bind(Texture* target, bool withDepth);
+    void drawCameras();
+    void drawCamera(const Camera& camera, Texture* target);
+    void drawPicture(Texture& picture, Texture* target, const Material& material, float opacity = 1);
+    Texture& copyOf(Texture& target);
+    void drawUi(bool overCameras);
+    Texture& withAfterimage(Texture& picture, float share);
+    void warmUp(const Brush& brush, Texture* target, const FrameUniforms& uniforms, Space space);
+
+    Texture* surface_;
+    TextureStore textures_;
+    Painter painter_{textures_};
+    Typesetter typesetter_{textures_};
+    WorldBuilder world_{typesetter_};
+    UiBuilder ui_{typesetter_};
+    Material opaque_ = plainMaterial(Blend::opaque);
+    Material blended_ = plainMaterial(Blend::alpha);
+
+    SceneLights lights_;
+    std::vector<const Camera*> cameras_;
+    std::vector<PlacedGraphic> graphics_;
+    DrawList list_;
+    DrawList pictureList_;
+
+    Texture backBuffer_;
+    Texture copy_;
+    Texture afterimage_;
+    int afterimageFrame_ = -2;
+};
+
+}  // namespace velzar::render

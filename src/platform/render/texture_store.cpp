@@ -1,0 +1,139 @@
+#include "platform/render/texture_store.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/log.hpp"
+#include "engine/screen.hpp"
+
+namespace velzar::render {
+namespace {
+
+constexpr GLenum maxAnisotropyParameter = 0x84FE;  // GL_TEXTURE_MAX_ANISOTROPY_EXT
+
+bool driverSays(GLenum topic, std::string_view word) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(topic));
+    return text && std::string_view(text).find(word) != std::string_view::npos;
+}
+
+bool isSoftwareRasteriser() {
+    return std::ranges::any_of(std::initializer_list<const char*>{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [](const char* name) { return driverSays(GL_RENDERER, name); });
+}
+
+void setSwizzle(GLint colour, GLint alpha) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, colour);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
+}
+
+}  // namespace
+
+// Anisotropic filtering brings a software rasteriser down to two frames a second.
+TextureStore::TextureStore()
+    : anisotropic_(driverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic") && !isSoftwareRasteriser()) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSize_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void TextureStore::bind(Texture& texture) {
+    applySampling(texture, bound(texture));
+}
+
+void TextureStore::drawInto(Texture& target, bool withDepth) {
+    Entry& entry = bound(target);
+    const bool isNew = !entry.framebuffer.exists();
+    glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer.name());
+    if (isNew) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.texture.name(), 0);
+    }
+    if (withDepth && !entry.depth.exists()) {
+        glBindRenderbuffer(GL_RENDERBUFFER, entry.depth.name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, entry.width, entry.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, entry.depth.name());
+    }
+    glViewport(0, 0, entry.width, entry.height);
+}
+
+void TextureStore::refreshMipmaps(Texture& target) {
+    if (bound(target).hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureStore::makeMask(Texture& texture) {
+    Entry& entry = entryOf(texture);
+    entry.width = texture.width;
+    entry.height = texture.height;
+    glBindTexture(GL_TEXTURE_2D, entry.texture.name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, texture.width, texture.height);
+    setSwizzle(GL_ONE, GL_RED);
+}
+
+void TextureStore::writeMask(Texture& texture, int x, int y, int width, int height, const std::uint8_t* opacity) {
+    bound(texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, opacity);
+}
+
+void TextureStore::sweep() {
+    std::erase_if(entries_, [](const auto& item) { return item.second.owner.expired(); });
+}
+
+TextureStore::Entry& TextureStore::entryOf(const Texture& texture) {
+    std::shared_ptr<void>& token = texture.device.data;
+    if (!token) token = std::make_shared<char>();
+    Entry& entry = entries_[token.get()];
+    if (entry.owner.expired()) entry.owner = token;
+    return entry;
+}
+
+TextureStore::Entry& TextureStore::bound(Texture& texture) {
+    Entry& entry = entryOf(texture);
+    const int width = std::clamp(texture.width, 1, largestSize_);
+    const int height = std::clamp(texture.height, 1, largestSize_);
+    if (entry.width != width || entry.height != height || entry.revision != texture.revision) {
+        entry = Entry{.owner = entry.owner, .width = width, .height = height, .revision = texture.revision};
+        upload(texture, entry);
+    }
+    glBindTexture(GL_TEXTURE_2D, entry.texture.name());
+    return entry;
+}
+
+void TextureStore::upload(Texture& texture, Entry& entry) const {
+    glBindTexture(GL_TEXTURE_2D, entry.texture.name());
+    const std::size_t pixelCount = std::size_t{1} * entry.width * entry.height;
+    if (texture.renderTarget) {
+        // Without an alpha channel, no blending can make a target transparent.
+        const std::vector<std::uint8_t> black(pixelCount * 3);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, entry.width, entry.height, 0, GL_RGB, GL_UNSIGNED_BYTE, black.data());
+    } else if (texture.pixels.size() == pixelCount) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.width, entry.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.pixels.data());
+        if (texture.format == TextureFormat::RGB24) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+        if (!texture.readable) texture.pixels = std::vector<Color32>();
+    } else {
+        Log::error("texture \"" + texture.name + "\" is too large, or its pixels do not match its size");
+        return;
+    }
+    entry.hasMipmaps = texture.mipmaps;
+    if (entry.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureStore::applySampling(const Texture& texture, Entry& entry) const {
+    const bool bilinear = texture.filter == TextureFilter::bilinear;
+    Sampling wanted;
+    wanted.magnify = bilinear ? GL_LINEAR : GL_NEAREST;
+    wanted.wrap = texture.wrap == TextureWrap::repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    wanted.minify = !entry.hasMipmaps                  ? wanted.magnify
+                    : !bilinear                        ? GL_NEAREST_MIPMAP_NEAREST
+                    : quality().level().blendedMipmaps ? GL_LINEAR_MIPMAP_LINEAR
+                                                       : GL_LINEAR_MIPMAP_NEAREST;
+    if (wanted == entry.sampling) return;
+    entry.sampling = wanted;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wanted.minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, wanted.magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wanted.wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wanted.wrap);
+    if (anisotropic_ && entry.hasMipmaps && bilinear) glTexParameterf(GL_TEXTURE_2D, maxAnisotropyParameter, 8);
+}
+
+}  // namespace velzar::render

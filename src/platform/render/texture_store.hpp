@@ -1,0 +1,62 @@
+// The GPU's copies of textures, and the framebuffers of those that are drawn into.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/texture.hpp"
+#include "platform/render/gl_object.hpp"
+
+namespace velzar::render {
+
+class TextureStore {
+public:
+    TextureStore();
+
+    /// Binds it to the active unit, after uploading what has changed.
+    void bind(Texture& texture);
+
+    /// Makes it the framebuffer and the viewport. A depth buffer, once asked for, stays.
+    void drawInto(Texture& target, bool withDepth);
+    /// Call it when the drawing is done.
+    void refreshMipmaps(Texture& target);
+
+    /// Makes the texture white with one channel of opacity, which `writeMask` fills a rectangle at a time.
+    void makeMask(Texture& texture);
+    void writeMask(Texture& texture, int x, int y, int width, int height, const std::uint8_t* opacity);
+
+    /// Frees the copies of textures that no longer exist.
+    void sweep();
+    std::size_t count() const { return entries_.size(); }
+
+private:
+    struct Sampling {
+        GLint minify = 0;
+        GLint magnify = 0;
+        GLint wrap = 0;
+
+        bool operator==(const Sampling&) const = default;
+    };
+
+    struct Entry {
+        std::weak_ptr<void> owner;  ///< The texture's device data, whose address cannot be reused while this lives.
+        GlTexture texture;
+        GlFramebuffer framebuffer;
+        GlRenderbuffer depth;
+        int width = 0;
+        int height = 0;
+        std::uint32_t revision = 0;
+        bool hasMipmaps = false;
+        Sampling sampling;
+    };
+
+    Entry& entryOf(const Texture& texture);
+    Entry& bound(Texture& texture);
+    void upload(Texture& texture, Entry& entry) const;
+    void applySampling(const Texture& texture, Entry& entry) const;
+
+    std::unordered_map<const void*, Entry> entries_;
+    int largestSize_ = 0;
+    bool anisotropic_ = false;
+};
+
+}  // namespace velzar::render

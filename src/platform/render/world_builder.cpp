@@ -1,0 +1,168 @@
+#include "platform/render/world_builder.hpp"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/scene.hpp"
+#include "engine/screen.hpp"
+
+namespace velzar::render {
+namespace {
+
+constexpr float worldTextPixelsPerEm = 48;
+
+std::shared_ptr<Texture> makeSoftDisc() {
+    constexpr int size = 32;
+    auto texture = makeTexture(size, size);
+    texture->wrap = TextureWrap::clamp;
+    texture->mipmaps = false;
+    for (int i = 0; i < size * size; ++i) {
+        const float radius = length(Vec2(i % size, i / size) * (2.0f / (size - 1)) - 1.0f);
+        texture->pixels[i] = toColor32(Colors::white.withAlpha(1 - glm::smoothstep(0.15f, 1.0f, radius)));
+    }
+    return texture;
+}
+
+/// Whether it would cover less of the view than the quality level bothers with.
+bool isTooSmall(const OrientedBox& box, const View& view, float depth, float smallestDetail) {
+    const float squaredRadius =
+        squaredLength(box.halfAxes[0]) + squaredLength(box.halfAxes[1]) + squaredLength(box.halfAxes[2]);
+    const float smallestRadius = std::max(depth, 0.0f) * view.heightPerMetre * smallestDetail / 2;
+    return squaredRadius < smallestRadius * smallestRadius;
+}
+
+void addSprite(DrawList& list, const SpriteRenderer& sprite, const Material& material) {
+    if (!(sprite.color.a > 0)) return;
+    const SceneObject& object = sprite.object();
+    const Quad quad = Quad::centredOn(object.position(), object.transformVector(axisRight * sprite.size.x),
+                                      object.transformVector(axisUp * sprite.size.y));
+    list.addQuad({&material, sprite.sprite.get()}, quad, sprite.color);
+}
+
+}  // namespace
+
+WorldBuilder::WorldBuilder(Typesetter& typesetter)
+    : typesetter_(typesetter), softDisc_(makeSoftDisc()), shadows_(*softDisc_) {
+    fallback_.shader = "unlit";
+    fallback_.blend = Blend::alpha;
+}
+
+std::vector<Brush> WorldBuilder::ownBrushes() const {
+    return {shadows_.patchBrush(), shadows_.silhouetteBrush(), {&fallback_, &typesetter_.atlas()}};
+}
+
+void WorldBuilder::gather() {
+    meshes_.clear();
+    scene().forEachActive<MeshRenderer>([this](const MeshRenderer& renderer) {
+        const auto* filter = renderer.object().getComponent<MeshFilter>();
+        if (!filter || !filter->mesh) return;
+        const PreparedMesh& mesh = prepared(*filter->mesh);
+        meshes_.push_back(
+            {&renderer, &mesh, OrientedBox::of(renderer.object().localToWorld(), mesh.centre, mesh.halfSize)});
+    });
+}
+
+void WorldBuilder::build(DrawList& list, const View& view, const Light* sun) {
+    items_.clear();
+    solidMaterials_.clear();
+    collectMeshes(view);
+    collectFlat<SpriteRenderer>(view, Kind::sprite);
+    collectFlat<ParticleSystem>(view, Kind::particles);
+    collectFlat<TextMesh>(view, Kind::text);
+    std::ranges::stable_sort(items_, {}, [](const Item& item) {
+        return std::tuple(item.stage, item.sortingOrder, item.materialOrder, item.batch, item.rank);
+    });
+
+    const auto firstBlended = std::ranges::find(items_, Stage::blended, &Item::stage);
+    for (const Item& item : std::span(items_.begin(), firstBlended)) add(list, view, item);
+    shadows_.add(list, view, sun, meshes_);
+    for (const Item& item : std::span(firstBlended, items_.end())) add(list, view, item);
+}
+
+void WorldBuilder::collectMeshes(const View& view) {
+    const Environment& air = environment();
+    const float fogLimit = air.fog ? std::min(air.fogEndDistance, view.farClip) : view.farClip;
+    const float smallestDetail = quality().level().smallestDetail;
+    for (const MeshInstance& instance : meshes_) {
+        if (!view.mayContain(instance.box) || !view.shows(instance.renderer->object())) continue;
+        const float depth = view.depthOf(instance.box.centre);
+        const float nearestDepth = depth - instance.box.reachAlong(view.forward);
+        if (isTooSmall(instance.box, view, depth, smallestDetail)) continue;
+        for (std::size_t part = 0; part < instance.mesh->parts.size(); ++part) {
+            const Material* material = instance.materialOf(part);
+            if (!material) continue;
+            if (!material->background && nearestDepth > (material->fog ? fogLimit : view.farClip)) continue;
+            collect(Kind::mesh, *instance.renderer, *material, depth, &instance.mesh->parts[part]);
+        }
+    }
+}
+
+template <class T>
+void WorldBuilder::collectFlat(const View& view, Kind kind) {
+    scene().forEachActive<T>([&](const T& renderer) {
+        const float depth = view.depthOf(renderer.object().position());
+        if (!view.shows(renderer.object()) || !std::isfinite(depth)) return;
+        collect(kind, renderer, renderer.material() ? *renderer.material() : fallback_, depth, nullptr);
+    });
+}
+
+void WorldBuilder::collect(Kind kind, const Renderer& renderer, const Material& material, float depth,
+                           const PreparedPart* part) {
+    if (isSolid(material)) {
+        const Stage stage = material.blend == Blend::cutout ? Stage::cutout : Stage::solid;
+        items_.push_back({stage, kind, 0, material.order, batchOf(material), depth, &renderer, &material, part});
+    } else {
+        const Stage stage = material.background ? Stage::sky : Stage::blended;
+        items_.push_back({stage, kind, renderer.sortingOrder, material.order, 0, -depth, &renderer, &material, part});
+    }
+}
+
+int WorldBuilder::batchOf(const Material& material) {
+    auto found = std::ranges::find(solidMaterials_, &material);
+    if (found == solidMaterials_.end()) found = solidMaterials_.insert(found, &material);
+    // Textured pixels cost the most, so the other materials get the chance to hide them first.
+    constexpr int afterUntextured = 1 << 24;
+    return static_cast<int>(found - solidMaterials_.begin()) + (material.textures.empty() ? 0 : afterUntextured);
+}
+
+void WorldBuilder::add(DrawList& list, const View& view, const Item& item) {
+    const Material& material = *item.material;
+    switch (item.kind) {
+        case Kind::mesh:
+            return addPart(list, {&material}, *item.part, Placement(item.renderer->object().localToWorld()),
+                           material.doubleSided ? std::nullopt : std::optional(view.viewpoint));
+        case Kind::sprite: return addSprite(list, static_cast<const SpriteRenderer&>(*item.renderer), material);
+        case Kind::particles:
+            return addParticles(list, view, static_cast<const ParticleSystem&>(*item.renderer), material);
+        case Kind::text: return addText(list, static_cast<const TextMesh&>(*item.renderer), material);
+    }
+}
+
+void WorldBuilder::addParticles(DrawList& list, const View& view, const ParticleSystem& system,
+                                const Material& material) const {
+    const Brush brush{&material, material.texture() ? nullptr : softDisc_.get()};
+    for (const Particle& particle : system.particles()) {
+        const Vec3 centre = system.worldSpace ? particle.position : system.object().transformPoint(particle.position);
+        const float depth = view.depthOf(centre);
+        if (!(depth > view.nearClip)) continue;
+        // One that is about to fill the view would blind the player, and cost as much as the rest of the frame.
+        const float shareOfView = ratioOrZero(particle.size, depth * view.heightPerMetre);
+        const float opacity = particle.color.a * clamp01(2.5f - 3 * shareOfView);
+        if (!(opacity > 0.004f)) continue;
+        const Vec2 turn = Vec2(std::cos(particle.roll * degreesToRadians), std::sin(particle.roll * degreesToRadians)) *
+                          particle.size;
+        const Quad quad =
+            Quad::centredOn(centre, view.right * turn.x + view.up * turn.y, view.up * turn.x - view.right * turn.y);
+        list.addQuad(brush, quad, particle.color.withAlpha(opacity));
+    }
+}
+
+void WorldBuilder::addText(DrawList& list, const TextMesh& text, const Material& material) {
+    const SceneObject& object = text.object();
+    const float em = text.characterSize / lineHeight;
+    typesetter_.add(list, material, text.text, {.alignment = text.alignment, .bold = true, .color = text.color},
+                    {object.position(), object.transformVector(axisRight * em), object.transformVector(axisUp * em),
+                     worldTextPixelsPerEm});
+}
+
+}  // namespace velzar::render
