@@ -24,8 +24,9 @@ struct Material : Asset {
     bool fog = true;
     bool doubleSided = false;
     bool depthTest = true;
-    bool background = false;  ///< Behind everything else, however near its mesh is: the sky.
-    int order = 0;            ///< Among materials that blend alike, a higher one is drawn later.
+    bool background = false;    ///< Behind everything else, however near its mesh is: the sky.
+    bool aroundCamera = false;  ///< Its meshes stand at the camera, unturned, wherever their objects are: a skyline.
+    int order = 0;              ///< Among materials that blend alike, a higher one is drawn later.
 
     Slots<Color> colors;
     Slots<float> floats;
@@ -45,7 +46,8 @@ struct Material : Asset {
     void setTexture(std::string_view slot, std::shared_ptr<Texture> value);
 
     VELZAR_FIELDS(Material, (),
-                  (shader, blend, fog, doubleSided, depthTest, background, order, colors, floats, vectors, textures),
+                  (shader, blend, fog, doubleSided, depthTest, background, aroundCamera, order, colors, floats, vectors,
+                   textures),
                   ())
 };
 

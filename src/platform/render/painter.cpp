@@ -72,6 +72,7 @@ Painter::Painter(TextureStore& textures) : textures_(textures) {
     describeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
     describeAttribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
     describeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    describeAttribute(4, 3, GL_FLOAT, offsetof(Vertex, local));
 
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);

@@ -39,7 +39,8 @@ std::optional<Plane> groundUnder(Vec3 position, const View& view, std::span<cons
         const Placement placement(object.localToWorld());
         for (std::size_t part = 0; part < instance.mesh->parts.size(); ++part) {
             const Material* material = instance.materialOf(part);
-            if (material && isSolid(*material)) raycast(instance.mesh->parts[part], placement, ray, hit);
+            if (material && isSolid(*material) && !material->aroundCamera)
+                raycast(instance.mesh->parts[part], placement, ray, hit);
         }
     }
     if (hit.distance >= probeLength) return std::nullopt;

@@ -31,6 +31,13 @@ bool isTooSmall(const OrientedBox& box, const View& view, float depth, float sma
     return squaredRadius < smallestRadius * smallestRadius;
 }
 
+void addMesh(DrawList& list, const View& view, const SceneObject& object, const PreparedPart& part,
+             const Material& material) {
+    const Placement placement(material.aroundCamera ? composeMatrix(view.position, {}, Vec3(1))
+                                                    : object.localToWorld());
+    addPart(list, {&material}, part, placement, material.doubleSided ? std::nullopt : std::optional(view.viewpoint));
+}
+
 void addSprite(DrawList& list, const SpriteRenderer& sprite, const Material& material) {
     if (!(sprite.color.a > 0)) return;
     const SceneObject& object = sprite.object();
@@ -84,15 +91,18 @@ void WorldBuilder::collectMeshes(const View& view) {
     const float fogLimit = air.fog ? std::min(air.fogEndDistance, view.farClip) : view.farClip;
     const float smallestDetail = quality().level().smallestDetail;
     for (const MeshInstance& instance : meshes_) {
-        if (!view.mayContain(instance.box) || !view.shows(instance.renderer->object())) continue;
+        if (!view.shows(instance.renderer->object())) continue;
         const float depth = view.depthOf(instance.box.centre);
         const float nearestDepth = depth - instance.box.reachAlong(view.forward);
-        if (isTooSmall(instance.box, view, depth, smallestDetail)) continue;
+        const bool inView = view.mayContain(instance.box) && !isTooSmall(instance.box, view, depth, smallestDetail);
         for (std::size_t part = 0; part < instance.mesh->parts.size(); ++part) {
             const Material* material = instance.materialOf(part);
             if (!material) continue;
-            if (!material->background && nearestDepth > (material->fog ? fogLimit : view.farClip)) continue;
-            collect(Kind::mesh, *instance.renderer, *material, depth, &instance.mesh->parts[part]);
+            const bool inRange = material->background || nearestDepth <= (material->fog ? fogLimit : view.farClip);
+            if (material->aroundCamera || (inView && inRange)) {
+                collect(Kind::mesh, *instance.renderer, *material, material->aroundCamera ? view.farClip : depth,
+                        &instance.mesh->parts[part]);
+            }
         }
     }
 }
@@ -128,9 +138,7 @@ int WorldBuilder::batchOf(const Material& material) {
 void WorldBuilder::add(DrawList& list, const View& view, const Item& item) {
     const Material& material = *item.material;
     switch (item.kind) {
-        case Kind::mesh:
-            return addPart(list, {&material}, *item.part, Placement(item.renderer->object().localToWorld()),
-                           material.doubleSided ? std::nullopt : std::optional(view.viewpoint));
+        case Kind::mesh: return addMesh(list, view, item.renderer->object(), *item.part, material);
         case Kind::sprite: return addSprite(list, static_cast<const SpriteRenderer&>(*item.renderer), material);
         case Kind::particles:
             return addParticles(list, view, static_cast<const ParticleSystem&>(*item.renderer), material);
