@@ -22,7 +22,9 @@ def faceted(rings, colors, chance, mottle=0.07):
 
 def crag(levels, colors, chance, sides=5, rough=0.18):
     """An uneven body of revolution through (radius, y) levels, open at the bottom: rock, hill or tree crown."""
-    angles = (np.arange(sides) + chance.random() + [chance.uniform(-0.2, 0.2) for _ in range(sides)]) * 2 * np.pi / sides
+    angles = (
+        (np.arange(sides) + chance.random() + [chance.uniform(-0.2, 0.2) for _ in range(sides)]) * 2 * np.pi / sides
+    )
     bulges = [1 + chance.uniform(-rough, rough) for _ in angles]
     rise = min(np.abs(np.diff([y for _, y in levels]))) * rough * 1.5
 
@@ -74,7 +76,9 @@ def house(width, length, height, wall, roof, pitch=0.4, storeys=1):
     body = extrude([(-x, -2), (-x, height), (0, ridge), (x, height), (x, -2)], -z, z, wall)
     eave, thick = 0.12 * width, 0.05 * width
     low = height - 2 * eave * pitch
-    slab = extrude([(0, ridge), (0, ridge + thick), (x + eave, low + thick), (x + eave, low)], -z - eave, z + eave, roof)
+    slab = extrude(
+        [(0, ridge), (0, ridge + thick), (x + eave, low + thick), (x + eave, low)], -z - eave, z + eave, roof
+    )
     windows = Mesh()
     for sill in (np.arange(storeys) + 0.35) * height / storeys:
         top = sill + 0.42 * height / storeys

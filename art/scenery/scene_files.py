@@ -1,4 +1,4 @@
-"""Writes the scene files that only list what was generated: the templates with their paths, and an area for each track."""
+"""Writes the scene files that follow from the models and tracks: templates with their paths, and areas."""
 
 NOTICE = '# Written by "art/build scenery".\n'
 

@@ -81,5 +81,8 @@ def board(name, width, height, diamond=False):
     """A centred sign in xy, seen from -z."""
     x, y, across, down, _ = PIECES[name]
     corners = [(-1, 0), (0, 1), (1, 0), (0, -1)] if diamond else [(-1, -1), (-1, 1), (1, 1), (1, -1)]
-    uvs = [((x + across / 2 + a * (across / 2 - 2)) / SHEET, 1 - (y + down / 2 - b * (down / 2 - 2)) / SHEET) for a, b in corners]
+    uvs = [
+        ((x + across / 2 + a * (across / 2 - 2)) / SHEET, 1 - (y + down / 2 - b * (down / 2 - 2)) / SHEET)
+        for a, b in corners
+    ]
     return polygon([(a * width / 2, b * height / 2, 0) for a, b in corners], uvs=uvs).material("signs")

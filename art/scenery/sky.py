@@ -17,7 +17,9 @@ def _at(mesh, distance, bearing, elevation):
 
 def _dome(radius, material):
     def point(bearing, elevation):
-        return radius * np.array([np.cos(elevation) * np.sin(bearing), np.sin(elevation), np.cos(elevation) * np.cos(bearing)])
+        return radius * np.array(
+            [np.cos(elevation) * np.sin(bearing), np.sin(elevation), np.cos(elevation) * np.cos(bearing)]
+        )
 
     elevations = np.radians([-90, -10, 0, 3, 7, 12, 19, 28, 42, 90])
     return grid([[point(b, e) for b in np.linspace(0, 2 * np.pi, 19)] for e in elevations]).material(material)
@@ -69,13 +71,17 @@ def sky_nodes():
     moon = _at(_disc(34, 16, "#fff6d8"), STARS - 20, 25, 21)
 
     def flock():
-        return join(_bird(chance.uniform(6, 9)).move(14 * i, -5 * abs(i) + chance.uniform(-3, 3), 0) for i in range(-2, 3))
+        return join(
+            _bird(chance.uniform(6, 9)).move(14 * i, -5 * abs(i) + chance.uniform(-3, 3), 0) for i in range(-2, 3)
+        )
 
     def clouds(count, widths, distance, elevations, puffs=5):
         return _around(count, lambda: _cumulus(chance.uniform(*widths), chance, puffs), distance, elevations, chance)
 
     streaks = _around(12, lambda: _streak(chance.uniform(260, 420), chance), FAR_CLOUDS, (17, 36), chance)
-    bank = clouds(10, (300, 420), FAR_CLOUDS + 20, (0.5, 2)).paint_corners(lambda p, own: (*own[:3], min(p[1] / 110, 0.8)))
+    bank = clouds(10, (300, 420), FAR_CLOUDS + 20, (0.5, 2)).paint_corners(
+        lambda p, own: (*own[:3], min(p[1] / 110, 0.8))
+    )
     return [
         Node("Night", (stars + moon).material("nightSky")),
         Node("Gradient", _dome(DOME, "skyGradient")),

@@ -68,6 +68,7 @@ def peak(width, height, color, chance, cap=None):
     necks = [flank(share, chance.uniform(0.48, 0.6) + 0.12 * (i % 2)) for i, share in enumerate(shares)]
     faces = []
     for i, light in enumerate((1.12, 0.98, 0.8, 0.68)):
+
         def lit(base):
             return mix(shade(base, light), "#3a4a9a", max(0, 1 - light) * 0.6)
 

@@ -93,7 +93,9 @@ def _windows():
 
 def _glow(*stops):
     marks = "".join(f'<stop offset="{at}" stop-color="#fff" stop-opacity="{opacity}"/>' for at, opacity in stops)
-    return _picture(f'<radialGradient id="g">{marks}</radialGradient><circle cx="128" cy="128" r="127" fill="url(#g)"/>')
+    return _picture(
+        f'<radialGradient id="g">{marks}</radialGradient><circle cx="128" cy="128" r="127" fill="url(#g)"/>'
+    )
 
 
 PICTURES = {

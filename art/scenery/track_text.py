@@ -4,7 +4,7 @@ import numpy as np
 
 from .track import LAYERS
 
-SHAPE_CHARACTERS = "-()[]{}<>^~=+*/\\|_!?@$&'`,αβγδεζηθλμξπρστφχψωΓΔΘΛΞΠΣΦΨΩ"
+SHAPE_CHARACTERS = "αβγδεζηθλμξπρστφχψωΓΔΘΛΞΠΣΦΨΩ-=_+([{<«‹)]}>»›^∧∩∆~∨∪≈"
 EVENT_CHARACTERS = "0123456789ÀÁÂÃÄÅÈÉÊËÌÍÎÏÒÓÔÕÖ"
 # Without i, j, k and l, which choose the guard rails, and U, which can begin an escape.
 PROP_CHARACTERS = "abcdefghmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTVWXYZàáâãäåçèéêëìíîïñòóôõöùúûü"
@@ -23,7 +23,7 @@ HEADER = """\
 def track_text(track, variants):
     """`variants` gives the template names of each model."""
     route = track.route
-    shapes = _assign([s for s in route.slides if not s.command], SHAPE_CHARACTERS, lambda slide: "")
+    shapes = _assign([s for s in route.slides if not s.command], SHAPE_CHARACTERS, _likenesses)
     events = _assign([s for s in route.slides if s.command], EVENT_CHARACTERS, lambda slide: "")
     props = _assign(route.cells.values(), PROP_CHARACTERS, lambda prop: _initials(prop.model))
     slides = {**shapes, **events}
@@ -38,6 +38,13 @@ def track_text(track, variants):
         *(_prop(character, prop, variants[prop.model]) for prop, character in props.items()),
     ]
     return "\n\n".join("\n".join(lines) for lines in sections) + "\n"
+
+
+def _likenesses(slide):
+    pitch, yaw, _ = slide.turn
+    if yaw:
+        return ")]}>»›" if yaw > 0 else "([{<«‹"
+    return "^∧∩∆" if pitch > 0 else "~∨∪≈" if pitch < 0 else "-=_+"
 
 
 def _initials(model):
@@ -99,7 +106,11 @@ def _layer(index, layer, profile):
 
 
 def _definition(character, **fields):
-    return [f"definition.{character}.{key}:{value}" for key, value in {"block": "", **fields}.items() if value or key == "block"]
+    return [
+        f"definition.{character}.{key}:{value}"
+        for key, value in {"block": "", **fields}.items()
+        if value or key == "block"
+    ]
 
 
 def _templates(names):
@@ -111,7 +122,9 @@ def _rail(character):
     limits = _numbers(left, -250, right - left, 500)
     tarmac = "-5.1,-200,10.2,400"
     notes = f"generated road, {RAIL_NAMES[character]}"
-    return _definition(character, notes=notes, generator="test", include=character, tarmacRange=tarmac, movementRange=limits)
+    return _definition(
+        character, notes=notes, generator="test", include=character, tarmacRange=tarmac, movementRange=limits
+    )
 
 
 def _slide(character, slide):

@@ -93,7 +93,9 @@ def canyon_arch(chance, span):
 
 @model()
 def telegraph_pole(chance):
-    return post(0, 0, 8.5, 0.17, TIMBER, 3) + join(rod((-w, y, 0), (w, y, 0), 0.1, 3, TIMBER, False) for w, y in ((1.4, 7.8), (1, 6.9)))
+    return post(0, 0, 8.5, 0.17, TIMBER, 3) + join(
+        rod((-w, y, 0), (w, y, 0), 0.1, 3, TIMBER, False) for w, y in ((1.4, 7.8), (1, 6.9))
+    )
 
 
 @model()
@@ -101,7 +103,11 @@ def water_tower(chance):
     legs = join(rod((2.8, -1, 2.8), (1.7, 9, 1.7), 0.22, 3, TIMBER, False).rotate(yaw=90 * i) for i in range(4))
     braces = join(rod((2.6, 1, 2.6), (-1.9, 7.5, 1.9), 0.12, 3, TIMBER, False).rotate(yaw=90 * i) for i in range(4))
     bands = ("#18b0b8", WHITE, "#18b0b8", "#d8322c", "#d8322c")
-    return legs + braces + lathe([(3, 9), (3, 10.4), (3, 11.8), (3, 13.2), (3.4, 13.2), (0, 15.2)], 8, lambda band, _: bands[band])
+    return (
+        legs
+        + braces
+        + lathe([(3, 9), (3, 10.4), (3, 11.8), (3, 13.2), (3.4, 13.2), (0, 15.2)], 8, lambda band, _: bands[band])
+    )
 
 
 @model()
@@ -116,7 +122,9 @@ def diner(chance):
 def rib(chance):
     """A pair of ribs and their vertebra: a row of them makes a skeleton to ride through."""
     path = [(8.2, -1, 0), (9.6, 3.5, 0), (8.4, 8, 0), (4.6, 10.8, 0), (0, 11.2, 0)]
-    spine = box((1.5, 1.4, 6.2), (0, 11.4, 0), shade(BONE, 0.9)) + cylinder(0.8, 2.6, 4, BONE, top=0, caps=False).move(y=12)
+    spine = box((1.5, 1.4, 6.2), (0, 11.4, 0), shade(BONE, 0.9)) + cylinder(0.8, 2.6, 4, BONE, top=0, caps=False).move(
+        y=12
+    )
     return tube(path, [0.25, 0.5, 0.62, 0.6, 0.5], 4, BONE, caps=False).symmetric() + spine
 
 

@@ -23,10 +23,23 @@ _SIDE = [(-70, 0.1), (-7.6, 0.1), (-7.55, 0.8), (-7.3, 0.8), (-7.28, 0.62), (-7.
 
 
 def _strips(neon):
-    return [("ground", "#ffffff", "#ffffff"), None, ("glow", CONCRETE, CONCRETE), ("glow", neon, neon), ("glow", shade(neon, 0.42), shade(neon, 0.42)), ("ground", "#ffffff", "#ffffff")]
+    return [
+        ("ground", "#ffffff", "#ffffff"),
+        None,
+        ("glow", CONCRETE, CONCRETE),
+        ("glow", neon, neon),
+        ("glow", shade(neon, 0.42), shade(neon, 0.42)),
+        ("ground", "#ffffff", "#ffffff"),
+    ]
 
 
-add_ground(CATALOGUE, "CityGround", _SIDE + [(-x, y) for x, y in reversed(_SIDE)], [*_strips(CYAN), None, *_strips(PINK)[::-1]], 0.75)
+add_ground(
+    CATALOGUE,
+    "CityGround",
+    _SIDE + [(-x, y) for x, y in reversed(_SIDE)],
+    [*_strips(CYAN), None, *_strips(PINK)[::-1]],
+    0.75,
+)
 
 
 def _self_lit(mesh):
@@ -45,7 +58,11 @@ def _storeys(width, depth, low, high, tint, chance):
 
 
 def _band(width, depth, y, height, color):
-    return box((width + 0.3, height, depth + 0.3), (0, y, 0), color).keep(lambda face: abs(face.normal[1]) < 0.5).material("glow")
+    return (
+        box((width + 0.3, height, depth + 0.3), (0, y, 0), color)
+        .keep(lambda face: abs(face.normal[1]) < 0.5)
+        .material("glow")
+    )
 
 
 @model(*zip(TINTS, (35, 55, 42.5, 65, 30, 47.5, 60)))
@@ -63,10 +80,16 @@ def shop(chance, look):
     """Its front stands at x = 0."""
     tint, height, name = look
     neon = chance.choice((PINK, CYAN, AMBER, VIOLET, LIME))
-    floors = _storeys(12.5, 15, 4, height, tint, chance) + _band(12.5, 15, height, 0.4, neon) + _band(13.6, 16, 4, 0.5, neon)
+    floors = (
+        _storeys(12.5, 15, 4, height, tint, chance) + _band(12.5, 15, height, 0.4, neon) + _band(13.6, 16, 4, 0.5, neon)
+    )
     front = _band(12, 14.5, 1, 6, NIGHT).paint_corners(lambda p, _: mix(neon, "#fff0d0", 0.55) if p[1] > 0 else NIGHT)
-    piers = join(_self_lit(block((12.8, 6, 1), (0, 1, z), NIGHT)).keep(lambda f: f.normal[1] < 0.5) for z in (-2.5, 2.5))
-    return (floors + front + piers).move(x=6.25) + two_faced(board(name, 5, 2.5), 0.1).move(-2.3, chance.uniform(6.5, 8.5), 0)
+    piers = join(
+        _self_lit(block((12.8, 6, 1), (0, 1, z), NIGHT)).keep(lambda f: f.normal[1] < 0.5) for z in (-2.5, 2.5)
+    )
+    return (floors + front + piers).move(x=6.25) + two_faced(board(name, 5, 2.5), 0.1).move(
+        -2.3, chance.uniform(6.5, 8.5), 0
+    )
 
 
 @model()
@@ -108,7 +131,9 @@ def tunnel_mouth(chance):
 
 @model()
 def monorail(chance):
-    beam = box((110, 1.3, 2), (0, 9, 0), CONCRETE) + join(block((1.6, 10, 1.6), (x, 4, 0), CONCRETE) for x in (-9.5, 9.5))
+    beam = box((110, 1.3, 2), (0, 9, 0), CONCRETE) + join(
+        block((1.6, 10, 1.6), (x, 4, 0), CONCRETE) for x in (-9.5, 9.5)
+    )
     coach = _self_lit(block((9.4, 2.8, 2.6), (0, 11.1, 0), "#e0e4ff")) + panel(-4.2, 4.2, 11, 12, -1.35, AMBER)
     lights = panel(-55, 55, 8.7, 9, -1.05, CYAN) + join(coach.move(x=x) for x in (-12, -2, 8))
     return _self_lit(beam) + lights.material("glow")
@@ -131,7 +156,7 @@ def park_tree(chance, color):
 
 @model()
 def searchlights(chance):
-    """The track's hooks swing each mount by the slide's number. A mount has no mesh, or it would get the road's material."""
+    """The track's hooks swing each mount by the slide's number. A mesh on a mount would get the road's material."""
     beam = polygon([(-0.3, 0, 0), (-3, 75, 0), (3, 75, 0), (0.3, 0, 0)])
     beam = beam.paint_corners(lambda p, _: "#80c8ff00" if p[1] > 0 else "#a0d8ff90").two_sided().material("searchlight")
     mounts = (("leftBeam", 12), ("rightBeam", -12))

@@ -29,7 +29,14 @@ add_ground(CATALOGUE, "CoastGround", PROFILE, [*_WATER, *_SHORE, _SHOULDER, None
 
 _DECK = [(-7.5, 0.75), (-7.2, 0.75), (-7.15, 0), (-5.7, 0)]
 _BAY = [*PROFILE[:3], (-7.6, -1.6), *_DECK]
-_BAY_STRIPS = [*_WATER, ("water", LAGOON, SEA), None, ("paint", WHITE, WHITE), ("paint", BRIDGE_RED, BRIDGE_RED), ("paint", "#d8dce8", "#d8dce8")]
+_BAY_STRIPS = [
+    *_WATER,
+    ("water", LAGOON, SEA),
+    None,
+    ("paint", WHITE, WHITE),
+    ("paint", BRIDGE_RED, BRIDGE_RED),
+    ("paint", "#d8dce8", "#d8dce8"),
+]
 add_ground(
     CATALOGUE,
     "BayGround",
@@ -59,7 +66,9 @@ def palm(chance, shape):
     path = [(lean * share**2, height * share, 0) for share in (-0.1, 0.35, 0.7, 1)]
     trunk = tube(path, [0.4, 0.28, 0.23, 0.18], 3, lambda ring, _: ("#a9743f", "#c08c50")[ring % 2], caps=False)
     fronds = join(
-        _frond(chance.uniform(3.8, 4.6), (0.2, 2.2)[index % 2], ("#4fd23a", "#1fa53c")[index % 2]).rotate(yaw=index * 45 + chance.uniform(-12, 12))
+        _frond(chance.uniform(3.8, 4.6), (0.2, 2.2)[index % 2], ("#4fd23a", "#1fa53c")[index % 2]).rotate(
+            yaw=index * 45 + chance.uniform(-12, 12)
+        )
         for index in range(8)
     )
     return trunk + fronds.move(*path[-1])
@@ -67,7 +76,9 @@ def palm(chance, shape):
 
 @model("#ff3d9a", "#2fae3c", "#ff7a2a", "#3cc04a", "#c04bff")
 def flower_bush(chance, blossom):
-    return mound(1.5, 1.5, "#249a38", chance).paint(lambda _: shade(blossom, chance.uniform(0.85, 1.1)), lambda _: chance.random() < 0.55)
+    return mound(1.5, 1.5, "#249a38", chance).paint(
+        lambda _: shade(blossom, chance.uniform(0.85, 1.1)), lambda _: chance.random() < 0.55
+    )
 
 
 @model(8, 10.5, 12)
@@ -107,7 +118,9 @@ def beach_hut(chance, color):
 @model(*BRIGHT[:3])
 def sailing_boat(chance, color):
     hull = box((7, 1.1, 2.2), (0, 0.25, 0), WHITE, (1.3, 1.1))
-    sails = polygon([(0.3, 1.3, 0), (0.3, 11, 0), (4.4, 1.5, 0.6)], WHITE) + polygon([(0, 1.2, 0), (0, 9.5, 0), (-4.2, 1.1, 0.4)], color)
+    sails = polygon([(0.3, 1.3, 0), (0.3, 11, 0), (4.4, 1.5, 0.6)], WHITE) + polygon(
+        [(0, 1.2, 0), (0, 9.5, 0), (-4.2, 1.1, 0.4)], color
+    )
     return (hull + sails.two_sided().material("glow")).rotate(yaw=chance.uniform(-35, 35))
 
 

@@ -142,7 +142,11 @@ def grandstand(chance, color):
 def balloon(chance, colors):
     profile = [(0.9, 2.2), (3.6, 6), (4.6, 9), (3.4, 12), (0, 13.2)]
     envelope = lathe(profile, 8, lambda _, gore: colors[gore % 2], caps=False)
-    return envelope + box((1.3, 1, 1.3), (0, 0.5, 0), "#8a5a2e") + rod((0.5, 1, 0), (0.8, 2.3, 0), 0.06, 3, INK, False).symmetric()
+    return (
+        envelope
+        + box((1.3, 1, 1.3), (0, 0.5, 0), "#8a5a2e")
+        + rod((0.5, 1, 0), (0.8, 2.3, 0), 0.06, 3, INK, False).symmetric()
+    )
 
 
 def fence(color):

@@ -49,7 +49,9 @@ def windmill(chance, turn):
 
 @model()
 def barn(chance):
-    silo = lathe([(2.2, -2), (2.2, 10), (1.5, 11.4), (0, 12)], 7, lambda band, _: "#9ab0c8" if band else "#e8ecf4", False)
+    silo = lathe(
+        [(2.2, -2), (2.2, 10), (1.5, 11.4), (0, 12)], 7, lambda band, _: "#9ab0c8" if band else "#e8ecf4", False
+    )
     return house(9, 13, 5, "#d8322c", "#f0f0f8", 0.45) + silo.move(8, 0, 0)
 
 
@@ -72,5 +74,7 @@ def meadow_skyline(chance):
     def down():
         return peak(chance.uniform(200, 280), chance.uniform(28, 42), "#48a860", chance)
 
-    volcanoes = join(on_horizon(peak(620, 185, "#6a6cd0", chance, WHITE), bearing, 4, 0.85, 90) for bearing in (22, 205))
+    volcanoes = join(
+        on_horizon(peak(620, 185, "#6a6cd0", chance, WHITE), bearing, 4, 0.85, 90) for bearing in (22, 205)
+    )
     return volcanoes + ring_of(11, ridge, chance, 2, 0.6) + ring_of(15, down, chance, 0, 0.8)

@@ -42,7 +42,9 @@ def larch(chance, height):
 @model(8, 11, 9.5, 13, 7)
 def snowy_pine(chance, height):
     tree = _conifer(height, "#1a6a58", SNOW, chance)
-    return tree.paint_corners(lambda p, own: SNOW if p[1] > 0.3 * height and np.hypot(p[0], p[2]) < 0.16 * height else own)
+    return tree.paint_corners(
+        lambda p, own: SNOW if p[1] > 0.3 * height and np.hypot(p[0], p[2]) < 0.16 * height else own
+    )
 
 
 @model("#e8452a", "#f8a020", "#d83030")
@@ -82,7 +84,11 @@ def snow_drift(chance, size):
 
 def _chalet(roof):
     storey = block((8.2, 5, 9.2), (0, -0.7, 0), "#f4ead8")
-    return house(8, 9, 5.6, TIMBER, roof, 0.34, 2) + storey.scale(1, 0.5, 1) + both_ends(box((7, 0.8, 0.9), (0, 3.2, -4.9), RED))
+    return (
+        house(8, 9, 5.6, TIMBER, roof, 0.34, 2)
+        + storey.scale(1, 0.5, 1)
+        + both_ends(box((7, 0.8, 0.9), (0, 3.2, -4.9), RED))
+    )
 
 
 CATALOGUE.add("Chalet", _chalet("#5a4a58"))
@@ -93,7 +99,12 @@ CATALOGUE.add("SnowyChalet", _chalet(SNOW))
 def chapel(chance):
     spire = lathe([(2.7, 12), (1, 14.5), (0, 21)], 4, RED)
     clock = both_ends(cylinder(1, 0.1, 8, "#27406e").rotate(pitch=-90).move(0, 10, -1.8))
-    return house(6, 10, 5, "#ffffff", RED, 0.6).move(4, 0, 0) + block((3.6, 15, 3.6), (0, 4.5, 0), "#ffffff") + spire + clock
+    return (
+        house(6, 10, 5, "#ffffff", RED, 0.6).move(4, 0, 0)
+        + block((3.6, 15, 3.6), (0, 4.5, 0), "#ffffff")
+        + spire
+        + clock
+    )
 
 
 @model()
@@ -104,14 +115,19 @@ def log_pile(chance):
 
 @model()
 def snow_pole(chance):
-    return lathe([(0.09, y) for y in (-0.5, 1.2, 2, 2.8)], 3, lambda band, _: ("#ff5a10", "#16163a")[band % 2], caps=False)
+    return lathe(
+        [(0.09, y) for y in (-0.5, 1.2, 2, 2.8)], 3, lambda band, _: ("#ff5a10", "#16163a")[band % 2], caps=False
+    )
 
 
 @model()
 def snowman(chance):
     body = sphere(1.1, 6, 4, SNOW).move(y=0.7) + sphere(0.72, 6, 4, SNOW).move(y=2.2)
     hat = lathe([(0.8, 2.75), (0.45, 2.8), (0.45, 3.5)], 6, "#16163a")
-    face = rod((0, 2.2, -0.5), (0, 2.15, -1.3), [0.15, 0.01], 3, "#ff7a1a", False) + panel(0.14, 0.28, 2.34, 2.5, -0.66, "#16163a").symmetric()
+    face = (
+        rod((0, 2.2, -0.5), (0, 2.15, -1.3), [0.15, 0.01], 3, "#ff7a1a", False)
+        + panel(0.14, 0.28, 2.34, 2.5, -0.66, "#16163a").symmetric()
+    )
     return body + hat + both_ends(face) + cylinder(0.68, 0.25, 6, RED, caps=False).move(y=1.6)
 
 
@@ -128,10 +144,16 @@ def gallery(chance):
 def viaduct(chance):
     """Stone arches across the road, with a red train on them."""
     arc = [(-8.5 * np.cos(angle), 7 + 7 * np.sin(angle)) for angle in np.linspace(0, np.pi, 7)]
-    span = extrude([(-10.5, -6), (-10.5, 16.5), (10.5, 16.5), (10.5, -6), (8.5, -6), *arc[::-1], (-8.5, -6)], -2, 2, "#c8b8a4")
+    span = extrude(
+        [(-10.5, -6), (-10.5, 16.5), (10.5, 16.5), (10.5, -6), (8.5, -6), *arc[::-1], (-8.5, -6)], -2, 2, "#c8b8a4"
+    )
     coach = block((10.4, 3, 2.8), (0, 18.4, 0), RED) + panel(-4.6, 4.6, 18.4, 19.4, -1.45, "#d8f0ff")
     parapet = box((105, 0.7, 4.6), (-21, 16.6, 0), "#9a8a7c")
-    return join(span.move(x=x) for x in (-63, -42, -21, 0, 21)) + parapet + join(coach.move(x=x) for x in (-24, -13, -2, 9))
+    return (
+        join(span.move(x=x) for x in (-63, -42, -21, 0, 21))
+        + parapet
+        + join(coach.move(x=x) for x in (-24, -13, -2, 9))
+    )
 
 
 @model()

@@ -27,7 +27,12 @@ GORGE = (
     row(KERBS, Prop("CanyonWall", x=24), 22),
     row(KERBS, (Prop("Boulder", x=9.8), Prop("Agave", x=8.6), Prop("Saguaro", x=9.5, scale=0.7)), 9, 4),
 )
-HOODOOS = (LAND, BUTTES, row(NEAR, Prop("Hoodoo", x=2), 13, 6), row(KERBS, (Prop("Agave", x=8.6), Prop("Boulder", x=10)), 8, 3))
+HOODOOS = (
+    LAND,
+    BUTTES,
+    row(NEAR, Prop("Hoodoo", x=2), 13, 6),
+    row(KERBS, (Prop("Agave", x=8.6), Prop("Boulder", x=10)), 8, 3),
+)
 DUNES = (
     LAND,
     row(FAR, Prop("Dune", x=6), 26, 8),

@@ -43,7 +43,14 @@ PINE_GROVE = (
     row("left", (KERB_BUSH, Prop("StonePine", x=10.5)), 13),
     row("nearRight", (Prop("Cypress"), Prop("StonePine", x=3), clump("FlowerBush", 2)), 7, 3),
 )
-SPONSORS = (LAND, BOATS, HILLS, row("right", ADVERT, 26), row("left", Prop("Flag", x=8), 9), row("nearRight", Prop("Palm", x=7), 11, 4))
+SPONSORS = (
+    LAND,
+    BOATS,
+    HILLS,
+    row("right", ADVERT, 26),
+    row("left", Prop("Flag", x=8), 9),
+    row("nearRight", Prop("Palm", x=7), 11, 4),
+)
 BAY = (row("ground", Prop("BayGround"), GROUND_LENGTH), row("farLeft farRight", Prop("SailingBoat"), 37, 20))
 ARENA = (LAND, HILLS, BOATS, *STADIUM)
 

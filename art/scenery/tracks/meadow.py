@@ -26,7 +26,12 @@ FARM = (
     row("nearLeft nearRight", Prop("Barn", x=9), 130, 70),
     row("nearLeft nearRight", (Prop("HayBale"), Prop("HayBale"), Prop("Oak", x=3)), 11, 5),
 )
-POPLARS = (*LAND, HILLS, row("left right", Prop("Poplar", x=9.5), 8), row("nearLeft nearRight", Prop("CherryTree", x=4), 19, 8))
+POPLARS = (
+    *LAND,
+    HILLS,
+    row("left right", Prop("Poplar", x=9.5), 8),
+    row("nearLeft nearRight", Prop("CherryTree", x=4), 19, 8),
+)
 PETALS = dust((1, 0.72, 0.85, 0.25), 1)
 
 
