@@ -2,12 +2,14 @@
 
 #include "engine/register_types.hpp"
 #include "input/register_types.hpp"
+#include "world/register_types.hpp"
 
 namespace velzar {
 
 void registerAllTypes() {
     registerEngineTypes();
     registerInputTypes();
+    registerWorldTypes();
 }
 
 }  // namespace velzar
