@@ -1,0 +1,61 @@
+// What one character of a design string stands for.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ordered_map.hpp"
+#include "core/script.hpp"
+#include "engine/geometry.hpp"
+#include "engine/scene_object.hpp"
+
+namespace velzar {
+
+class SlideGenerator;
+
+inline constexpr Rect DEFAULT_TARMAC_RANGE{-2, -200, 4, 400};
+inline constexpr Rect DEFAULT_MOVEMENT_RANGE{-2.5f, -250, 5, 500};
+
+/// Include chains are followed through this many definitions, so one that loops still ends.
+inline constexpr int maxIncludeDepth = 9;
+
+/// Known to callers as `VEdevodov3DArea::Attributes`.
+struct DesignDefinition {
+    char16_t name = u' ';
+    std::optional<std::string> generatorName;  ///< Resolved into `generator` on first use, or cleared.
+    std::shared_ptr<SlideGenerator> generator;
+    char16_t include = u' ';  ///< Supplies the generator, template and ranges that this one lacks. Blank for none.
+
+    Vec3 position;  ///< Added to a prop's offset.
+    Vec3 rotation;  ///< Degrees: a slide's turn from the one before it, or a prop's own rotation.
+    Vec3 scale{1};  ///< Of a prop.
+
+    Handle<SceneObject> prefab;
+    std::optional<std::vector<Handle<SceneObject>>> prefabNth;  ///< Taken in turn along the road; gaps use `prefab`.
+
+    Rect tarmacRange = DEFAULT_TARMAC_RANGE;      ///< x and width bound the tarmac. All zero means inherited.
+    Rect movementRange = DEFAULT_MOVEMENT_RANGE;  ///< The same for where a rider can go.
+    Rect collisionAABB;                           ///< Of a prop. All zero means the layer's.
+
+    int visibleBefore = 0;  ///< Only logged.
+    int visibleAfter = 0;   ///< A long prop stays until the slide this many further on is removed.
+
+    std::string command;
+    GUtilsScript::Script compiledCommand;  ///< Shared by the road's and the controller's interpreter.
+    std::string notes;
+    std::string lastChange;  ///< When it was last edited.
+
+    bool includesAnother() const { return include != u' ' && include != name; }
+
+    VELZAR_FIELDS(DesignDefinition, (),
+                  (name, generatorName, include, position, rotation, scale, prefab, prefabNth, tarmacRange,
+                   movementRange, collisionAABB, visibleBefore, visibleAfter, command, notes, lastChange),
+                  ())
+};
+
+using DefinitionPtr = std::shared_ptr<DesignDefinition>;
+using DefinitionMap = OrderedMap<char16_t, DefinitionPtr>;
+
+}  // namespace velzar
