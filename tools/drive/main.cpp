@@ -1,0 +1,76 @@
+// velzar-drive: plays the game from a script.
+
+#include <fstream>
+#include <iostream>
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include "drive/script.hpp"
+#include "drive/words.hpp"
+
+namespace velzar::drive {
+namespace {
+
+constexpr int failure = 1;
+constexpr int badUsage = 2;
+
+void readSize(std::string_view text, Options& options) {
+    constexpr int largestSide = 16384;
+    const std::size_t cross = text.find('x');
+    options.width = toNumber<int>(text.substr(0, cross)).value_or(0);
+    options.height = cross == std::string_view::npos ? 0 : toNumber<int>(text.substr(cross + 1)).value_or(0);
+    if (std::min(options.width, options.height) < 1 || std::max(options.width, options.height) > largestSide) {
+        throw BadScript("--size: expected a size such as 1280x720");
+    }
+}
+
+int run(int argc, char** argv) {
+    Options options;
+    std::string size = "1280x720";
+    std::string script;
+
+    CLI::App app("Plays Velzar from a script, at a fixed time step, with no window and no sound.", "velzar-drive");
+    app.add_option("--data", options.dataFolder, "The data folder (default: the shipped data)")->type_name("DIR");
+    app.add_option("--settings", options.settingsFolder, "The folder of the settings file (default: in memory)")
+        ->type_name("DIR");
+    app.add_option("--seed", options.seed, "The seed of the random source (default: 1)");
+    app.add_option("--fps", options.framesPerSecond, "Frames a second (default: 60)")->check(CLI::PositiveNumber);
+    app.add_option("--size", size, "The size of the screen (default: 1280x720)")->type_name("WxH");
+    app.add_option("--set", options.overrides, "Sets a field before the game starts")
+        ->type_name("PATH=VALUE")
+        ->allow_extra_args(false);
+    app.add_flag("--render", options.render, "Draws every frame, off screen");
+    app.add_option("script", script, "The script, or - for standard input")->required();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : badUsage;
+    }
+    readSize(size, options);
+
+    const bool fromInput = script == "-";
+    std::ifstream file(fromInput ? "" : script);
+    if (!fromInput && (!file || std::filesystem::is_directory(script))) throw BadScript(script + ": cannot be read");
+
+    Driver driver(std::move(options));
+    runScript(driver, fromInput ? "stdin" : script, fromInput ? std::cin : file, std::cout);
+    return 0;
+}
+
+}  // namespace
+}  // namespace velzar::drive
+
+int main(int argc, char** argv) {
+    using namespace velzar::drive;
+    try {
+        return run(argc, argv);
+    } catch (const BadScript& error) {
+        std::cerr << error.what() << '\n';
+        return badUsage;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return failure;
+    }
+}

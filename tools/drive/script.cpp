@@ -1,0 +1,213 @@
+#include "drive/script.hpp"
+
+#include <algorithm>
+#include <istream>
+#include <map>
+#include <ostream>
+
+#include <fmt/core.h>
+
+#include "drive/field_path.hpp"
+#include "drive/words.hpp"
+#include "engine/assets.hpp"
+#include "engine/scene.hpp"
+#include "engine/screen.hpp"
+
+namespace velzar::drive {
+namespace {
+
+/// A "#" within a word, as in "bike.glb#Tank", starts no comment.
+std::string_view withoutComment(std::string_view line) {
+    if (trimmed(line).starts_with('#')) return "";
+    return trimmed(line.substr(0, std::min(line.find(" #"), line.find("\t#"))));
+}
+
+int frameCount(std::string_view word) {
+    const int count = Words::number<int>(word);
+    if (count < 0) throw BadScript("the number of frames is negative");
+    return count;
+}
+
+float finiteNumber(std::string_view word) {
+    const auto number = Words::number<float>(word);
+    if (!std::isfinite(number)) throw BadScript("the number is not finite");
+    return number;
+}
+
+Key keyNamed(std::string_view name) {
+    const std::optional<Key> key = keyFromName(name);
+    if (!key) throw BadScript(fmt::format("there is no key \"{}\"", name));
+    return *key;
+}
+
+/// "PATH OP VALUE"
+class Condition {
+public:
+    explicit Condition(Words& words)
+        : path_(words.takeFirst()), comparison_(words.takeFirst()), expected_(words.takeRest()) {}
+
+    bool isTrue() const { return holds(readPath(path_), comparison_, expected_); }
+
+    [[noreturn]] void fail(std::string_view when) const {
+        throw FailedCheck(fmt::format("expected {} {} {}{}, but it is {}", path_, comparison_, expected_, when,
+                                      readPath(path_).text));
+    }
+
+private:
+    std::string_view path_;
+    std::string_view comparison_;
+    std::string_view expected_;
+};
+
+class Interpreter {
+public:
+    Interpreter(Driver& driver, std::ostream& output) : driver_(driver), output_(output) {}
+
+    void run(std::string_view line) {
+        static const std::map<std::string_view, void (Interpreter::*)(Words&)> commands{
+            {"wait", &Interpreter::wait},
+            {"until", &Interpreter::until},
+            {"key", &Interpreter::key},
+            {"tap", &Interpreter::tap},
+            {"axis", &Interpreter::axis},
+            {"button", &Interpreter::button},
+            {"touch", &Interpreter::touch},
+            {"tilt", &Interpreter::tilt},
+            {"set", &Interpreter::set},
+            {"print", &Interpreter::print},
+            {"expect", &Interpreter::expect},
+            {"stats", &Interpreter::stats},
+            {"screenshot", &Interpreter::screenshot},
+            {"autopilot", &Interpreter::autopilot},
+        };
+        Words words(line);
+        const std::string_view name = words.takeFirst();
+        const auto command = commands.find(name);
+        if (command == commands.end()) throw BadScript(fmt::format("there is no command \"{}\"", name));
+        (this->*command->second)(words);
+        if (!words.rest().empty()) throw BadScript(fmt::format("\"{}\" is too much", words.rest()));
+    }
+
+private:
+    void wait(Words& words) { driver_.runFrames(frameCount(words.takeFirst())); }
+
+    void until(Words& words) {
+        const int limit = frameCount(words.takeLast());
+        if (words.takeLast() != "within") throw BadScript("expected \"within\" and a number of frames");
+        const Condition condition(words);
+        for (int frame = 0; !condition.isTrue(); ++frame) {
+            if (frame == limit) condition.fail(fmt::format(" within {} frames", limit));
+            driver_.runFrames(1);
+        }
+    }
+
+    void key(Words& words) {
+        const bool down = Words::choice(words.takeLast(), "down", "up");
+        driver_.send(KeyEvent{keyNamed(words.takeRest()), down});
+    }
+
+    void tap(Words& words) {
+        const Key tapped = keyNamed(words.takeRest());
+        for (const bool down : {true, false}) {
+            driver_.send(KeyEvent{tapped, down});
+            driver_.runFrames(1);
+        }
+    }
+
+    void axis(Words& words) {
+        const float value = finiteNumber(words.takeLast());
+        driver_.send(NamedAxisEvent{std::string(words.takeFirst()), value});
+    }
+
+    void button(Words& words) {
+        const bool down = Words::choice(words.takeLast(), "down", "up");
+        driver_.send(NamedButtonEvent{std::string(words.takeFirst()), down});
+    }
+
+    void touch(Words& words) {
+        const int finger = Words::number<int>(words.takeFirst());
+        const std::string_view x = words.takeFirst();
+        const bool down = x != "up";
+        if (down) fingers_[finger] = Vec2(finiteNumber(x), finiteNumber(words.takeFirst())) * screen().size();
+        driver_.send(TouchEvent{finger, down, fingers_[finger]});
+    }
+
+    void tilt(Words& words) {
+        Vec3 acceleration;
+        for (int i = 0; i < 3; ++i) acceleration[i] = finiteNumber(words.takeFirst());
+        driver_.send(TiltEvent{acceleration});
+    }
+
+    void set(Words& words) {
+        const std::string_view path = words.takeFirst();
+        try {
+            writePath(path, words.takeRest());
+        } catch (const DataError& error) {
+            throw BadScript(error.what());
+        }
+    }
+
+    void print(Words& words) {
+        const std::string_view path = words.takeFirst();
+        report(path, readPath(path).text);
+    }
+
+    void expect(Words& words) {
+        const Condition condition(words);
+        if (!condition.isTrue()) condition.fail("");
+    }
+
+    void stats(Words& /*words*/) {
+        const Timings timings = driver_.takeTimings();
+        report("objects", std::to_string(scene().objectCount()));
+        report("logic_mean_ms", mean(timings.logic));
+        report("logic_max_ms", percentile(timings.logic, 1));
+        if (!driver_.rendersEveryFrame()) return;
+        report("frame_mean_ms", mean(timings.whole));
+        report("frame_p99_ms", percentile(timings.whole, 0.99));
+        report("draw_calls", std::to_string(timings.lastDrawn.drawCalls));
+        report("triangles", std::to_string(timings.lastDrawn.triangles));
+    }
+
+    void screenshot(Words& words) {
+        if (words.rest().empty()) throw BadScript("expected the name of a file");
+        driver_.saveScreenshot(words.takeRest());
+    }
+
+    void autopilot(Words& words) { driver_.setAutopilot(Words::choice(words.takeFirst(), "on", "off")); }
+
+    void report(std::string_view name, std::string_view value) {
+        output_ << name << " = " << value << '\n' << std::flush;
+    }
+    void report(std::string_view name, double milliseconds) { report(name, fmt::format("{:.4f}", milliseconds)); }
+
+    Driver& driver_;
+    std::ostream& output_;
+    std::map<int, Vec2> fingers_;  ///< Where each last was, which is where it lifts.
+};
+
+}  // namespace
+
+void runScript(Driver& driver, const std::string& name, std::istream& script, std::ostream& output) {
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(script, line);) lines.emplace_back(withoutComment(line));
+    if (std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("screenshot"); })) {
+        driver.prepareForScreenshots();
+    }
+
+    Interpreter interpreter(driver, output);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto placed = [&](const std::exception& error) {
+            return fmt::format("{}:{}: {}", name, i + 1, error.what());
+        };
+        try {
+            if (!lines[i].empty()) interpreter.run(lines[i]);
+        } catch (const BadScript& error) {
+            throw BadScript(placed(error));
+        } catch (const FailedCheck& error) {
+            throw FailedCheck(placed(error));
+        }
+    }
+}
+
+}  // namespace velzar::drive
