@@ -81,9 +81,8 @@ Component& componentNamed(const YamlSource& name, SceneObject& object) {
 
 class SceneLoader {
 public:
-    void load(const std::string& name) {
-        const std::string path = "scene/" + name;
-        addFile(path, assets().readFile(path));
+    void load(const std::string& path, const std::string& text) {
+        addFile(path, text);
 
         readSettings("application", describe(application()));
         readSettings("environment", describe(environment()));
@@ -207,7 +206,12 @@ private:
 }  // namespace
 
 void loadSceneFile(const std::string& name) {
-    SceneLoader().load(name);
+    const std::string path = "scene/" + name;
+    loadSceneText(path, assets().readFile(path));
+}
+
+void loadSceneText(const std::string& path, const std::string& text) {
+    SceneLoader().load(path, text);
 }
 
 }  // namespace velzar

@@ -9,4 +9,7 @@ namespace velzar {
 /// mistake, naming the file and the line.
 void loadSceneFile(const std::string& name);
 
+/// The same for a text, which errors call `path`.
+void loadSceneText(const std::string& path, const std::string& text);
+
 }  // namespace velzar

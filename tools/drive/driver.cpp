@@ -50,7 +50,7 @@ double percentile(std::vector<double> samples, double share) {
 
 Driver::Driver(Options options) : options_(std::move(options)), engine_(options_.seed) {
     input_.duration = 1 / options_.framesPerSecond;
-    screen().resizeWindow(options_.width, options_.height);
+    screen().resizeWindow(options_.size.width, options_.size.height);
     if (!options_.settingsFolder.empty()) useSettings(openSettingsFile(options_.settingsFolder));
 
     registerAllTypes();
@@ -61,6 +61,10 @@ Driver::Driver(Options options) : options_(std::move(options)), engine_(options_
 }
 
 Driver::~Driver() = default;
+
+void Driver::send(const InputEvent& event) {
+    input_.events.push_back(event);
+}
 
 void Driver::runFrames(int count) {
     for (int i = 0; i < count; ++i) runFrame();
@@ -91,7 +95,7 @@ void Driver::setAutopilot(bool on) {
 
 void Driver::prepareForScreenshots() {
     if (display_) return;
-    display_ = std::make_unique<OffscreenDisplay>(options_.width, options_.height);
+    display_ = std::make_unique<OffscreenDisplay>(options_.size.width, options_.size.height);
     display_->prepare();
 }
 

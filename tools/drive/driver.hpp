@@ -10,6 +10,7 @@
 #include "drive/autopilot.hpp"
 #include "engine/engine.hpp"
 #include "platform/frame_stats.hpp"
+#include "platform/window_size.hpp"
 
 namespace velzar {
 class OffscreenDisplay;
@@ -22,8 +23,7 @@ struct Options {
     std::filesystem::path settingsFolder;  ///< Empty means a store in memory.
     std::uint64_t seed = 1;
     float framesPerSecond = 60;
-    int width = 1280;
-    int height = 720;
+    WindowSize size;
     std::vector<std::string> overrides;  ///< "PATH=VALUE", applied before the at-creation steps.
     bool render = false;                 ///< Draw every frame.
 };
@@ -46,7 +46,7 @@ public:
     ~Driver();
 
     /// The event arrives with the next frame.
-    void send(InputEvent event) { input_.events.push_back(std::move(event)); }
+    void send(const InputEvent& event);
     void runFrames(int count);
     void setAutopilot(bool on);
 

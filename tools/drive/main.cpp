@@ -8,23 +8,13 @@
 #include <CLI/Formatter.hpp>
 
 #include "drive/script.hpp"
-#include "drive/words.hpp"
+#include "drive/script_error.hpp"
 
 namespace velzar::drive {
 namespace {
 
 constexpr int failure = 1;
 constexpr int badUsage = 2;
-
-void readSize(std::string_view text, Options& options) {
-    constexpr int largestSide = 16384;
-    const std::size_t cross = text.find('x');
-    options.width = toNumber<int>(text.substr(0, cross)).value_or(0);
-    options.height = cross == std::string_view::npos ? 0 : toNumber<int>(text.substr(cross + 1)).value_or(0);
-    if (std::min(options.width, options.height) < 1 || std::max(options.width, options.height) > largestSide) {
-        throw BadScript("--size: expected a size such as 1280x720");
-    }
-}
 
 int run(int argc, char** argv) {
     Options options;
@@ -48,7 +38,9 @@ int run(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : badUsage;
     }
-    readSize(size, options);
+    const std::optional<WindowSize> window = parseWindowSize(size);
+    if (!window) throw BadScript("--size: expected a size such as 1280x720");
+    options.size = *window;
 
     const bool fromInput = script == "-";
     std::ifstream file(fromInput ? "" : script);

@@ -1,0 +1,119 @@
+#include "engine/assets.hpp"
+#include "engine/engine.hpp"
+#include "engine/renderers.hpp"
+#include "engine/scene.hpp"
+#include "engine/type_of.hpp"
+#include "engine/ui.hpp"
+#include "support/folders.hpp"
+#include "support/near.hpp"
+
+namespace velzar {
+namespace {
+
+struct Tyres {
+    float grip = 1;
+    std::vector<Handle<SceneObject>> wheels;
+
+    VELZAR_FIELDS(Tyres, (), (grip, wheels), ())
+};
+
+struct Garage : Component {
+    static constexpr bool groupsFields = true;
+    Tyres tyres;
+    Handle<Graphic> sign;
+    std::shared_ptr<TextAsset> notes;
+
+    VELZAR_FIELDS(Garage, (Component), (tyres, sign, notes), ())
+};
+
+class SceneFiles : public testing::Test {
+protected:
+    void load(std::string_view yaml) {
+        registerComponents<Garage>();
+        folder.write("scene/main.yaml", yaml);
+        engine.emplace();
+        engine->loadScene(folder.path());
+    }
+
+    std::string errorOf(std::string_view yaml) {
+        try {
+            load(yaml);
+        } catch (const DataError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    TemporaryFolder folder;
+    std::optional<Engine> engine;
+};
+
+TEST_F(SceneFiles, ReferencesPointForwardAndAcrossFiles) {
+    folder.write("notes.txt", "\xEF\xBB\xBFoil");
+    folder.write("scene/garage.yaml", R"(
+objects:
+  - name: Garage
+    components: {Garage: {sign: Hud/Sign, wheels: [./Wheel, Spare, null], notes: notes.txt}}
+    children: [{name: Bike, position: [1, 0, 0], children: [{name: Wheel, position: [0, 0, 2]}]}]
+)");
+    load(R"(
+include: [garage.yaml]
+templates: [{name: Spare}]
+objects: [{name: Hud, children: [{name: Sign, components: {Text: {color: "#ff000080", alignment: topLeft}}}]}]
+extend: {Garage: {components: {Garage: {grip: 0.5}}}}
+)");
+
+    const Garage& garage = *scene().findActive<Garage>();
+    EXPECT_EQ(garage.tyres.grip, 0.5f);
+    ASSERT_EQ(garage.tyres.wheels.size(), 3U);
+    EXPECT_TRUE(isNear(garage.tyres.wheels[0]->position(), {1, 0, 2}));
+    EXPECT_FALSE(garage.tyres.wheels[1]->activeInHierarchy());
+    EXPECT_TRUE(isNear(garage.sign->color, {1, 0, 0, 0.5f}, 0.01f));
+    EXPECT_EQ(garage.notes->text, "oil");
+}
+
+TEST_F(SceneFiles, AMistakeGivesOneLineWithItsPlace) {
+    folder.write("broken.png", "no picture");
+    folder.write("broken.glb", "no model");
+    folder.write("broken.ogg", "no sound");
+    const std::pair<std::string, std::string> cases[] = {
+        {"components: {Text: {colour: red}}", "Text has no field \"colour\""},
+        {"components: {Txet: {}}", "there is no component type \"Txet\""},
+        {"components: {Text: {fontSize: big}}", "\"big\" is no number"},
+        {"components: {Text: {alignment: up}}", "TextAlignment has no member \"up\""},
+        {"components: {Garage: {sign: Nowhere}}", "there is no object \"Nowhere\""},
+        {"components: {Garage: {sign: A}}", "\"A\" has no Graphic"},
+        {"components: {Garage: {wheels: A}}", "expected a list"},
+        {"components: {Image: {sprite: gone.png}}", "gone.png: No such file"},
+        {"components: {Image: {sprite: broken.png}}", "broken.png: not a readable picture"},
+        {"components: {AudioSource: {clip: broken.ogg}}", "broken.ogg: not an Ogg Vorbis file"},
+        {"components: {MeshRenderer: {materials: [gold]}}", "there is no material \"gold\""},
+        {"model: broken.glb", "broken.glb: not a readable model"},
+        {"position: [1, 2]", "\"1,2\" is no vector of 3"},
+        {"postion: [1, 2, 3]", "an object has no \"postion\""},
+        {"children: &loop [{name: B, children: *loop}]", "nested too deeply"},
+        {"scale: {x: 1]", "illegal flow end"},
+    };
+    for (const auto& [line, message] : cases) {
+        const std::string error = errorOf("objects:\n  - name: A\n    " + line + "\n");
+        EXPECT_TRUE(error.starts_with("scene/main.yaml:3: " + message)) << line << " gave: " << error;
+    }
+}
+
+TEST_F(SceneFiles, AModelArrivesInOurAxesWithTheScenesMaterials) {
+    std::filesystem::create_directory_symlink(sourceFolder() / "data/models", folder.path() / "models");
+    load("materials: {paint: {}}\nobjects: [{name: Bike, model: 'models/player.glb#Bike'}]");
+
+    EXPECT_GT(scene().find("Bike/FrontWheel")->position().z, 0);
+    EXPECT_LT(scene().find("Bike/LeftExhaust")->position().x, 0);
+    const SceneObject& tank = *scene().find("Bike/Tank");
+    EXPECT_EQ(tank.getComponent<Renderer>()->material(), assets().material("paint").get());
+
+    const Mesh& mesh = *tank.getComponent<MeshFilter>()->mesh;
+    const int* corners = mesh.submeshes[0].indices.data();
+    const Vec3 a = mesh.vertices[corners[0]];
+    EXPECT_GT(dot(cross(mesh.vertices[corners[1]] - a, mesh.vertices[corners[2]] - a), mesh.normals[corners[0]]), 0);
+}
+
+}  // namespace
+}  // namespace velzar
