@@ -49,6 +49,7 @@ namespace velzar {
 class VEdevodov3DArea;
 class GRoad;
 class VEdevodovActor;
+struct DesignDefinition;
 
 /// The game controller's fields for the race loop.
 struct RaceLoopFields {
@@ -188,6 +189,7 @@ public:
     void log(std::string_view message) const;
     /// Plays the sound, if there is one, at that volume under the rule for effects.
     void playEffect(Handle<AudioSource> sound, float volume);
+    void playCheckpointSound();
 
     // race/score.cpp
     /// Awards `points` times `mult`. An `extra` award is shown, and makes a combo when it is soon repeated.
@@ -196,6 +198,15 @@ public:
     static void resetScore() { setScore(0); }
     static void onEnemyBehind(VEdevodovActor* actor);
     static void onEnemyBeyond(VEdevodovActor* actor);
+
+    // race/game_over.cpp
+    void beginGameOver(float now);
+    /// `performStart`, with another track of music chosen for the next race.
+    void startWithOtherMusic();
+
+    // race/slides.cpp
+    /// Runs the slide's commands, awards its score and tests its obstacles.
+    void updateSlide(int z, const DesignDefinition* attr);
 
     // race/titles.cpp
     static void setLogoElementAlpha(Image* image, float alpha, float transitionTime, float deltaTime);

@@ -1,7 +1,8 @@
 // Where the race stands: its flags, its countdown and laps, and the slides that the rider has reached.
 #pragma once
 
-#include "engine/audio.hpp"
+#include <string>
+
 #include "engine/ui.hpp"
 
 namespace velzar {
@@ -22,6 +23,12 @@ struct RaceState {
     float gameOverWhen = 0;
     float lastInputTime = 0;             ///< The last press on the game-over screen.
     int performStartAgainInNFrames = 0;  ///< Counts down to a start that needs no press.
+
+    /// "2/6", or nothing without opponents.
+    std::string rankText() const {
+        if (gameModeRank < 1 || gameModeRankLast < 2) return "";
+        return std::to_string(gameModeRank) + "/" + std::to_string(gameModeRankLast);
+    }
 
     VELZAR_FIELDS(RaceState, (), (intro, gameModeArcade, gameOverSpeed),
                   (finished, timeUp, gameOver, finishedSpeed, gameModeRank, gameModeRankLast, level, gameOverWhen,

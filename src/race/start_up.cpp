@@ -1,0 +1,165 @@
+// What the game controller does once, when it is created.
+#include <fmt/core.h>
+
+#include "core/clock.hpp"
+#include "core/device.hpp"
+#include "core/dump.hpp"
+#include "core/logging.hpp"
+#include "core/scene_search.hpp"
+#include "engine/application.hpp"
+#include "race/actor.hpp"
+#include "race/enemy_controller.hpp"
+#include "race/game_controller.hpp"
+#include "road/area.hpp"
+
+namespace velzar {
+namespace {
+
+std::string shownVersion(std::string_view pattern, const std::string& version) {
+    if (pattern.find('$') == std::string_view::npos) return version + std::string(pattern);
+    std::string shown;
+    for (const char c : pattern) shown += c == '$' ? version : std::string(1, c);
+    return shown;
+}
+
+std::string platformFlags() {
+    const std::pair<const char*, bool> flags[] = {
+        {"is64bits", GUtils::is64bits()},
+        {"isTouchDevice", GUtils::isTouchDevice()},
+        {"isTvDevice", GUtils::isTvDevice()},
+        {"isAndroid", GUtils::isAndroid()},
+        {"isEditor", GUtils::isEditor()},
+        {"isIOS", GUtils::isIOS()},
+        {"isLinux", GUtils::isLinux()},
+        {"isOSX", GUtils::isOSX()},
+        {"isStandAlone", GUtils::isStandAlone()},
+        {"isWebPlayer", GUtils::isWebPlayer()},
+        {"isWii", GUtils::isWii()},
+        {"isWindows", GUtils::isWindows()},
+    };
+    std::string text;
+    for (const auto& [name, holds] : flags) {
+        if (holds) text += fmt::format(" flag:{}", name);
+    }
+    return text;
+}
+
+void logBeginning(const VEdevodovGameController& game) {
+    const Application& app = application();
+    const char* kind = app.isConsolePlatform ? "CONSOLE" : app.isMobilePlatform ? "MOBILE" : "OTHER";
+    GUtils::logInfo(
+        fmt::format("STARTUP BEGIN @ {} ----------> {}.{}.{}.{}@{} {} ({})/{}/PLAYER/ CURSOR:None VSYNC:{}{}",
+                    app.dateTime(), GUtils::typeName(game), app.version, app.companyName, app.productName, app.platform,
+                    app.operatingSystem, app.systemLanguage, kind, quality().vSyncCount, platformFlags()));
+}
+
+void logCompletion(const DisplayState& display) {
+    std::string offered;
+    for (const Resolution& mode : screen().resolutions) {
+        offered += fmt::format("{}{}x{}@{}", offered.empty() ? "" : ", ", mode.width, mode.height, mode.refreshRate);
+    }
+    GUtils::log(fmt::format(
+        "STARTUP COMPLETE ----------> Current screen resolution: {}x{}@{}({}) {}dpi / Available screen resolutions: {}",
+        display.qwidth, display.qheight, display.qrefresh,
+        display.qscreenmode == FullScreenMode::Windowed ? "Windowed" : "FullScreenWindow",
+        GUtils::floatText(display.qdpi), offered));
+}
+
+void setUpLibrary(VEdevodovGameController& game) {
+    const int commandCount = game.initCommands();
+    statics<GUtils::LogState>().debugMode = game.setup.debugMode;
+    GUtils::log(fmt::format("Physics disabled for 2D and 3D. Debug mode {}, {} scripts commands configured.",
+                            game.setup.debugMode ? "enabled" : "disabled", commandCount));
+}
+
+void recordScreen(DisplayState& display) {
+    display.qwidth = screen().width;
+    display.qheight = screen().height;
+    display.qrefresh = screen().refreshRate;
+    display.qscreenmode = screen().fullScreenMode;
+    display.qdpi = screen().dpi;
+    display.qloriginal = GUtils::qlget();
+    display.qlevelcount = GUtils::qlenum(DisplayState::mostQualityLevels, display.qlevelids, display.qlevelnames);
+}
+
+void applyFrameRate(const DisplayState& display) {
+    application().targetFrameRate = display.targetFrameRateMode;
+    quality().vSyncCount = display.targetFrameRateMode == -1 ? 1 : 0;
+}
+
+void decideOnIntro(VEdevodovGameController& game) {
+    if (!game.race.intro) {
+        GUtils::logWarn(GUtils::typeNamePref(game) +
+                        "this.intro is disabled, usually you must use this.debugModeDisableIntros instead of "
+                        "this.intro to disable intros.");
+        game.setup.debugModeDisableIntros = true;
+    }
+    if (!game.setup.debugModeDisableIntros) return;
+    game.race.intro = false;
+    for (const auto element : game.titles.otherIntroUIElements) setActive(element, false);
+}
+
+void findRiderAndRoad(VEdevodovGameController& game) {
+    if (!game.playerActor) {
+        game.playerActor = game.object().getComponent<VEdevodovActor>();
+        if (game.playerActor) game.log(GUtils::info(game) + " found actor: " + GUtils::textOf(game.playerActor));
+    }
+    VEdevodovActor* rider = game.playerActor.get();
+    if (!rider) return;
+
+    if (!rider->area || !rider->area->object().activeInHierarchy()) {
+        auto* found = GUtils::findFirst<VEdevodov3DArea>();
+        if (found) rider->setArea(found);
+        game.log(GUtils::info(game) + " found area: " + GUtils::textOf(found));
+    }
+    rider->setMaxSpeed({1, 1, game.drive.verticalMultiplier});
+}
+
+void beginDay(VEdevodovGameController& game) {
+    DayNightState& day = game.dayNight;
+    day.lightingUpdateNthUpdatesDisabledUntil = GUtils::absoluteTime() + 5;
+    const float hour = game.race.intro ? day.introRaceStartHour : day.defaultRaceStartHour;
+    day.dayNightOffset = game.calcDayNightOffset(hour, day.dayNightHourDelta, 0, day.dayNightFactor, true);
+}
+
+}  // namespace
+
+void VEdevodovGameController::onCreate() {
+    controllerStatics().instance = this;
+    setup.appVersion = shownVersion(setup.appVersion, application().version);
+    logBeginning(*this);
+    setUpLibrary(*this);
+    recordScreen(display);
+
+    setActive(controls.helpOverlay, false);
+    if (Text* release = setup.releaseText.get()) release->text = setup.appTitle + " " + setup.appVersion;
+    initLogo(0.1f);
+    if (!motor.engineSound) motor.engineSound = object().getComponent<AudioSource>();
+
+    race.level = 1;
+    VEdevodovEnemyController::setLevel(race.level);
+    resetStage();
+    decideOnIntro(*this);
+    pose.original_animationsUpdateNthUpdates = pose.animationsUpdateNthUpdates;
+    music.defaultMusicTrack = music.musicTrack;
+    if (race.intro) initCredits();
+    nitro.turboToggleOn = !nitro.turboToggleEnabled;
+    findRiderAndRoad(*this);
+
+    if (!race.intro) performMusicChange(music.musicTrack, -1, false);
+    floorBlend.floorMaterialRTCameraTransitionSpeed = FloorBlendState::defaultSpeed;
+    performFloorChange(0);
+    initSky();
+    setActive(messages.notification, false);
+    initMenu();
+    applyFrameRate(display);
+
+    beginDay(*this);
+    initPitlane(false);
+    performCameraChange(view.cameraPreset, true);
+    updateInput();
+    restoreSettings();
+    logCompletion(display);
+}
+
+}  // namespace velzar
