@@ -33,12 +33,16 @@
 #include "core/ui_elements.hpp"
 #include "core/wraps.hpp"
 #include "input/input.hpp"
+#include "mesh/band.hpp"
+#include "mesh/pose_easing.hpp"
 
 namespace velzar::GUtils {
 
+namespace Anim = GUtilsAnim;
 namespace Data = GUtilsData;
 namespace Def = GUtilsDef;
 namespace Input = GUtilsInput;
+namespace Mesh = GUtilsMesh;
 namespace Script = GUtilsScript;
 
 }  // namespace velzar::GUtils

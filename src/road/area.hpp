@@ -204,7 +204,7 @@ public:
     void performCommandsVarGet(MaybeText input, cmd_status& run);
     void performCommandsVarSet(MaybeText input, cmd_status& run);
 
-    // track_reader.cpp. The readers throw `TrackTextError` and then leave the track as it was.
+    // track_reader.cpp. The readers throw `TrackText::Error` and then leave the track as it was.
 
     /// Returns the number of layers.
     int loadSlidesFromFileContents(const TextMap& m);
@@ -262,6 +262,7 @@ private:
     const MoreDesigns* layerAt(int index) const;
     /// The slot is live, with the slide of that very position and not that of another lap.
     bool shows(int slot, int z) const;
+    SceneObject* slideIn(int slot) const;
     /// "GRoadSlide_12".
     std::string slideName(int z) const;
     /// "__a" for a letter or a digit, and nothing for any other character.
@@ -275,8 +276,9 @@ private:
     void allocateLiveSlots(int len);
     void dropSlideSlots();
     void mapDefinitions();
-    SceneObject& makeSlide(Attributes& attr, Generator* generator, int z, int len);
-    bool startWalk(int z, int start, int len, SceneObject* tmpFrom);
+    SceneObject* makeSlide(Attributes& attr, Generator* generator, int z, int len);
+    void joinSlide(int zfrom, const Attributes& attrFrom, const SceneObject& reference, int zto,
+                   const Attributes& attrTo, SceneObject& slide);
     std::optional<Handle<SceneObject>> choosePrefab(const Attributes* attr, int z, int maxdepth) const;
 
     void placeProps(int z, int len, SceneObject& slide);

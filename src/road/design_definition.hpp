@@ -58,4 +58,7 @@ struct DesignDefinition {
 using DefinitionPtr = std::shared_ptr<DesignDefinition>;
 using DefinitionMap = OrderedMap<char16_t, DefinitionPtr>;
 
+/// The last definition of each character, in the order in which the characters first appear.
+DefinitionMap lastDefinitions(const std::vector<DefinitionPtr>& definitions);
+
 }  // namespace velzar

@@ -1,0 +1,120 @@
+#include "road/area.hpp"
+
+#include <algorithm>
+
+#include "engine/application.hpp"
+#include "engine/scene.hpp"
+
+namespace velzar {
+namespace {
+
+struct AreaStatics {
+    Handle<VEdevodov3DArea> instance;
+};
+
+constexpr std::string_view slideMark = "Slide_";
+
+template <class Group>
+void copyGroup(Group& to, const Group& from) {
+    to = from;
+}
+
+}  // namespace
+
+Handle<VEdevodov3DArea>& VEdevodov3DArea::instance() {
+    return statics<AreaStatics>().instance;
+}
+
+void VEdevodov3DArea::onCreate() {
+    instance() = this;
+    if (application().isPlaying) resetViewport();
+}
+
+void VEdevodov3DArea::onFrame() {
+    instance() = this;
+    if (application().isPlaying) updateViewport();
+}
+
+void GRoad::onCreate() {
+    if (application().isPlaying) resetViewport();
+}
+
+void GRoad::onFrame() {
+    if (application().isPlaying) updateViewport();
+}
+
+bool VEdevodov3DArea::copyFrom(const VEdevodov3DArea* other) {
+    if (!other) return false;
+    copyGroup<AreaTrack>(*this, *other);
+    copyGroup<AreaViewport>(*this, *other);
+    copyGroup<AreaLook>(*this, *other);
+    copyGroup<AreaLiveSlots>(*this, *other);
+    return true;
+}
+
+DesignDefinition* VEdevodov3DArea::getAttributesFor(char16_t index) const {
+    std::vector<const VEdevodov3DArea*> asked;
+    return findAttributes(index, asked);
+}
+
+DesignDefinition* VEdevodov3DArea::findAttributes(char16_t index, std::vector<const VEdevodov3DArea*>& asked) const {
+    if (const DefinitionPtr* own = attributeMap ? attributeMap->find(index) : nullptr) return own->get();
+
+    asked.push_back(this);
+    for (const Handle<VEdevodov3DArea> external : externalDesignDefinitions) {
+        if (!external || std::ranges::count(asked, external.get()) > 0) continue;
+        if (Attributes* found = external->findAttributes(index, asked)) return found;
+    }
+    Log::error(GUtils::typeNamePref(*this) + "getAttributesFor: cannot found attributes for '" + toUtf8(index) + "'");
+    return nullptr;
+}
+
+DesignDefinition* VEdevodov3DArea::slideDefinition(const std::u16string& design, int slot) const {
+    if (slot < 0 || slot >= std::ssize(design)) return nullptr;
+    Attributes* own = getAttributesFor(design[slot]);
+    return own ? own : getAttributesFor(defaultDesignDefinition);
+}
+
+DesignDefinition* VEdevodov3DArea::includedBy(const Attributes& attr) const {
+    return attr.includesAnother() ? getAttributesFor(attr.include) : nullptr;
+}
+
+const std::u16string& VEdevodov3DArea::mainDesign() const {
+    return application().isPlaying ? old_slideDesigns : slideDesigns;
+}
+
+const SlideLayer* VEdevodov3DArea::layerAt(int index) const {
+    return index >= 0 && index < std::ssize(moreSlideDesigns) ? moreSlideDesigns[index].get() : nullptr;
+}
+
+bool VEdevodov3DArea::shows(int slot, int z) const {
+    const bool* visible = liveSlideVisible.find(slot);
+    return visible && *visible && liveSlideIndex[slot] == z;
+}
+
+SceneObject* VEdevodov3DArea::slideIn(int slot) const {
+    const Handle<SceneObject>* slide = liveSlideDesignPrefabs.find(slot);
+    return slide ? slide->get() : nullptr;
+}
+
+std::string VEdevodov3DArea::slideName(int z) const {
+    return std::string(typeName()).append(slideMark).append(std::to_string(z));
+}
+
+std::string VEdevodov3DArea::nameSuffix(const Attributes* attr) {
+    const auto within = [&](char16_t low, char16_t high) { return attr->name >= low && attr->name <= high; };
+    if (!attr || !(within(u'0', u'9') || within(u'a', u'z') || within(u'A', u'Z'))) return "";
+    return {'_', '_', static_cast<char>(attr->name)};
+}
+
+bool VEdevodov3DArea::isSlide(const SceneObject* candidate) const {
+    return candidate && candidate->name.find(std::string(typeName()).append(slideMark)) != std::string::npos;
+}
+
+bool VEdevodov3DArea::removeGameObject(SceneObject& doomed) {
+    doomed.name = "__removed__";  // It lingers until the end of the frame, and must not be taken for a slide meanwhile.
+    scene().destroy(&doomed);
+    return true;
+}
+
+}  // namespace velzar

@@ -1,0 +1,17 @@
+#include "road/register_types.hpp"
+
+#include "core/register_types.hpp"
+#include "engine/type_of.hpp"
+#include "road/asset_source.hpp"
+#include "road/scene_bases.hpp"
+#include "road/slide_editor.hpp"
+
+namespace velzar {
+
+void registerRoadTypes() {
+    registerCoreTypes();
+    registerComponents<GArea, VEdevodov3DArea, GRoad, GRoadLane, GAssetSource, GRoadSlide, VEdevodovAbstract,
+                       VEdevodov3D, VEdevodov3DAreaTransform>();
+}
+
+}  // namespace velzar

@@ -1,0 +1,72 @@
+#include "road/track_text.hpp"
+
+#include <charconv>
+
+#include <fmt/core.h>
+
+#include "road/area.hpp"
+#include "road/asset_source.hpp"
+
+namespace velzar::TrackText {
+namespace {
+
+char16_t decode(const Escape& escape, std::u16string_view text) {
+    if (const auto character = escape.read(text)) return *character;
+    throw std::invalid_argument("malformed escape \"" + toUtf8(text.substr(0, escape.length())) + "\"");
+}
+
+char16_t decodeDigits(const Escape& escape, std::u16string_view digits) {
+    return digits.size() == escape.digits ? decode(escape, std::u16string(escape.mark).append(digits)) : u'\0';
+}
+
+}  // namespace
+
+std::optional<char16_t> Escape::read(std::u16string_view text) const {
+    if (!text.starts_with(mark) || text.size() < length()) return std::nullopt;
+    const std::string hex = toUtf8(text.substr(mark.size(), digits));
+    unsigned code = 0;
+    const char* const end = hex.data() + hex.size();
+    if (std::from_chars(hex.data(), end, code, 16).ptr != end) return std::nullopt;
+    return static_cast<char16_t>(code);
+}
+
+std::u16string Escape::write(char16_t character) const {
+    return std::u16string(mark) + toUtf16(fmt::format("{:0{}X}", static_cast<unsigned>(character), digits));
+}
+
+std::u16string filterEx(std::u16string design) {
+    int decoded = 0;
+    for (std::size_t at = 0; at < design.size() && decoded < maxEscapes; ++at) {
+        const std::u16string_view rest = std::u16string_view(design).substr(at);
+        for (const Escape& escape : escapes) {
+            if (!rest.starts_with(escape.mark)) continue;
+            design[at] = decode(escape, rest);
+            design.replace(at + 1, escape.length() - 1, escape.length() - 1, u' ');
+            ++decoded;
+            break;
+        }
+    }
+    return design;
+}
+
+char16_t fromEx(std::u16string_view percentvalue) {
+    return decodeDigits(percentEscape, percentvalue);
+}
+
+char16_t fromExu(std::u16string_view uplusvalue) {
+    return decodeDigits(codeEscape, uplusvalue);
+}
+
+void useAssetSource(const AreaSetup& area) {
+    if (area.defaultAssetSource) GUtils::addAssetSource(*area.defaultAssetSource);
+}
+
+void registerTemplate(const AreaSetup& area, std::string_view path, Handle<SceneObject> prefab) {
+    // Every template that no provider knows is written as "notfound", so that path must never name one of them.
+    if (!area.defaultAssetSource || path == "notfound") return;
+    if (VEdevodov3DArea::actionWhenLoadIsEnabled(area.actionWhenLoad)) {
+        area.defaultAssetSource->registerAssetInPath(path, prefab);
+    }
+}
+
+}  // namespace velzar::TrackText

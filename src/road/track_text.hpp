@@ -1,0 +1,60 @@
+// What the readers and the writers of track texts share. docs/tracks.md describes the format.
+#pragma once
+
+#include <stdexcept>
+
+#include "road/area_state.hpp"
+
+namespace velzar::TrackText {
+
+/// A value that ends the reading of a track. Its message begins with the key.
+class Error : public std::runtime_error {
+public:
+    Error(std::string_view key, std::string_view problem)
+        : std::runtime_error(std::string(key).append(": ").append(problem)) {}
+};
+
+inline constexpr int chunkLength = 4096;
+inline constexpr int maxChunks = 9998;  ///< Of one design.
+inline constexpr int maxDesignLength = maxChunks * chunkLength;
+inline constexpr int maxEscapes = 998;  ///< In one design. Further ones stay as they are written.
+
+inline constexpr std::string_view definitionPrefix = "definition.";
+
+/// A way to write a character by its code: "%3A" or "U+003A".
+struct Escape {
+    std::u16string_view mark;
+    std::size_t digits;
+
+    std::size_t length() const { return mark.size() + digits; }
+    /// The character of the escape that `text` begins with; nothing unless all its hexadecimal digits are there.
+    std::optional<char16_t> read(std::u16string_view text) const;
+    bool canWrite(char16_t character) const { return character >> (4 * digits) == 0; }
+    std::u16string write(char16_t character) const;
+};
+
+inline constexpr Escape percentEscape{u"%", 2};
+inline constexpr Escape codeEscape{u"U+", 4};
+inline constexpr std::array escapes{percentEscape, codeEscape};
+
+/// Turns each escape into its character followed by blanks, so that the slides after it keep their columns. Throws
+/// `std::invalid_argument` for a malformed one.
+std::u16string filterEx(std::u16string design);
+
+/// From the digits alone. Code 0 for the wrong number of them; throws `std::invalid_argument` for other characters.
+char16_t fromEx(std::u16string_view percentvalue);
+char16_t fromExu(std::u16string_view uplusvalue);
+/// Always empty: `Escape::write` writes escapes.
+inline std::u16string toEx(char16_t /*ch*/) {
+    return {};
+}
+inline std::u16string toExu(char16_t /*ch*/) {
+    return {};
+}
+
+/// Lets the area's asset source resolve paths.
+void useAssetSource(const AreaSetup& area);
+/// Enters a template that was read or written into that source, when the area asks for it.
+void registerTemplate(const AreaSetup& area, std::string_view path, Handle<SceneObject> prefab);
+
+}  // namespace velzar::TrackText
