@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from kit import Mesh, box, extrude, join, polygon, rod, shade
+from kit import box, extrude, join, polygon, rod, shade
 
 UP = (0, 1, 0)
 TOWARDS_RIDER = (0, 0, -1)
@@ -37,15 +37,34 @@ def crag(levels, colors, chance, sides=5, rough=0.18):
     return faceted([ring(*level) for level in levels], colors, chance)
 
 
-def crown(radius, color, chance, sides=5):
-    levels = [(0, -0.7 * radius), (radius, -0.3 * radius), (0.8 * radius, 0.45 * radius), (0, 0.85 * radius)]
-    return crag(levels, [shade(color, 0.7), color, shade(color, 1.12)], chance, sides)
+def crown(radius, color, chance, sides=6):
+    levels = [(0, -0.7), (0.75, -0.5), (1, 0), (0.68, 0.58), (0, 0.8)]
+    colors = [shade(color, light) for light in (0.8, 0.88, 1, 1.1)]
+    return crag([(r * radius, y * radius) for r, y in levels], colors, chance, sides, 0.14)
 
 
-def mound(radius, height, color, chance, sides=5):
+def mound(radius, height, color, chance, sides=6):
     """A boulder, bush or hill. It reaches below the ground, so that it never floats on a slope."""
-    levels = [(radius * 1.1, -0.3 * height), (radius * 0.72, 0.62 * height), (0, height)]
-    return crag(levels, [shade(color, 0.88), color], chance, sides)
+    levels = [(radius * 1.1, -0.3 * height), (radius * 0.86, 0.36 * height), (radius * 0.5, 0.82 * height), (0, height)]
+    return crag(levels, [shade(color, 0.84), shade(color, 0.96), shade(color, 1.05)], chance, sides)
+
+
+def strewn(body, make, count, chance):
+    """`body` with `make()` standing on some of its upper faces."""
+    faces = [face for face in body.faces if face.normal[1] > 0.3 and face.center[1] > 0]
+    return body + join(make().move(*face.center) for face in chance.sample(faces, min(count, len(faces))))
+
+
+def tuft(color, chance, blossom=None):
+    """A few blades of grass, flat towards the rider."""
+    height = chance.uniform(0.35, 0.7)
+    tips = [(lean + chance.uniform(-0.08, 0.08), height * (1 - abs(lean))) for lean in (-0.3, 0, 0.3)]
+    blades = join(polygon([(x / 3 - 0.08, -0.1, 0), (x, y, 0), (x / 3 + 0.08, -0.1, 0)], color) for x, y in tips)
+    return blades + join(petals(blossom, 0.11).move(x, y, -0.02) for x, y in tips if blossom)
+
+
+def petals(color, radius):
+    return polygon([(-radius, 0, 0), (0, radius, 0), (radius, 0, 0), (0, -radius, 0)], color)
 
 
 def post(x, z, height, radius, color, sides=4):
@@ -70,23 +89,28 @@ def both_ends(mesh):
     return mesh + mesh.scale(1, 1, -1)
 
 
-def house(width, length, height, wall, roof, pitch=0.4, storeys=1):
+def _window(width, height, shutters):
+    pane = panel(-width / 2, width / 2, 0, height, -0.08, WINDOW)
+    pane = pane.paint_corners(lambda p, own: "#5c9ad8" if p[1] > 0 else own)
+    return pane + panel(-width * 0.9, width * 0.9, 0, height, -0.04, shutters)
+
+
+def house(width, length, height, wall, roof, pitch=0.4, storeys=1, shutters="#ffffff"):
     """Gabled along z, with windows towards the road and at both ends."""
     x, z, ridge = width / 2, length / 2, height + width * pitch
     body = extrude([(-x, -2), (-x, height), (0, ridge), (x, height), (x, -2)], -z, z, wall)
+    body = body.keep(lambda face: abs(face.normal[1]) < 0.1)
+    body = body.paint_corners(lambda p, own: shade(own, 1 if p[1] > 0 else 0.8))
     eave, thick = 0.12 * width, 0.05 * width
     low = height - 2 * eave * pitch
     slab = extrude(
         [(0, ridge), (0, ridge + thick), (x + eave, low + thick), (x + eave, low)], -z - eave, z + eave, roof
     )
-    windows = Mesh()
-    for sill in (np.arange(storeys) + 0.35) * height / storeys:
-        top = sill + 0.42 * height / storeys
+    window = _window(0.16 * width, 0.45 * height / storeys, shutters)
+    for sill in (np.arange(storeys) + 0.33) * height / storeys:
         for share in (-0.45, 0.45):
-            windows += both_ends(panel(share * x - 0.1 * width, share * x + 0.1 * width, sill, top, -z - 0.04, WINDOW))
-            windows += side_panel(-x - 0.04, sill, top, share * z - 0.1 * length, share * z + 0.1 * length, WINDOW)
-    slab = slab.keep(lambda face: abs(face.normal[0]) < 0.99)
-    return body.keep(lambda face: abs(face.normal[1]) < 0.1) + slab.symmetric() + windows
+            body += both_ends(window.move(share * x, sill, -z)) + window.rotate(yaw=90).move(-x, sill, share * z)
+    return body + slab.symmetric()
 
 
 def rock_arch(span, height, colors, chance):
@@ -106,9 +130,14 @@ def rock_arch(span, height, colors, chance):
 
 
 def broadleaf(color, chance, height=4.5, radius=2.6, bark="#6b4226"):
-    trunk = rod((0, -1, 0), (0.2, height, 0), [0.38, 0.2], 3, bark, caps=False)
-    side = crown(radius * 0.7, shade(color, 0.92), chance, 4).move(radius * 0.7, height - 0.5, 0)
-    return (trunk + crown(radius, color, chance).move(-0.4, height + 0.8, 0) + side).rotate(yaw=chance.uniform(0, 360))
+    tree = rod((0, -1, 0), (0.2, height + 1, 0), [0.4, 0.18], 4, bark, caps=False)
+    tree += crown(radius * 0.8, color, chance).move(y=height + radius * 0.55)
+    for yaw in (0, 120, 240):
+        end = (radius * 0.72, height + chance.uniform(-0.5, 0.6), 0)
+        bough = rod((0, height * 0.5, 0), end, [0.2, 0.1], 3, bark, caps=False)
+        leaves = crown(radius * chance.uniform(0.48, 0.62), shade(color, chance.uniform(0.9, 1.05)), chance, 4)
+        tree += (bough + leaves.move(*end)).rotate(yaw=yaw)
+    return tree.rotate(yaw=chance.uniform(0, 360))
 
 
 def spire_tree(color, chance, height=9):

@@ -66,7 +66,7 @@ class Route:
     turn_scale: float  # The area's visualRotationAngleMultiplier.
     rails: str = ""
     slides: list = field(default_factory=list)
-    cells: dict = field(default_factory=dict)  # (layer name, slide index): Prop
+    cells: dict = field(default_factory=dict)  # (layer name, slide index): Prop, or None to keep it empty
     bends: list = field(default_factory=list)  # (first slide, end, strength with the sign of its side)
     gradient: float = 0
     pending_command: Optional[tuple] = None
@@ -99,14 +99,22 @@ class Route:
     def place(self, layer, prop, ahead=0):
         self.cells[layer, len(self) + ahead] = prop
 
+    def place_alone(self, prop, ahead, room=13):
+        """A landmark, with no other prop near it on its side of the road."""
+        self.place("landmarks", prop, ahead)
+        for layer in ("left", "nearLeft") if prop.x < 0 else ("right", "nearRight"):
+            for offset in range(-2 * room, room):
+                self.place(layer, None, ahead + offset)
+
     @contextmanager
     def lined_with(self, *rows):
         """Lines the road that is laid inside the block. Props that stand there already keep their place."""
         first = len(self)
         yield
         for line in rows:
-            for layer in line.layers:
-                for index in range(first + -first % line.every, len(self), line.every):
+            for side, layer in enumerate(line.layers):
+                # Staggered, or both sides would show the same variant.
+                for index in range(first + (side * (line.every // 2) - first) % line.every, len(self), line.every):
                     cell = (layer, index + self.chance.randint(0, line.jitter))
                     self.cells.setdefault(cell, self.chance.choice(line.props))
 

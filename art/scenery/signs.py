@@ -32,6 +32,16 @@ def _neon(name, color, frame):
     return _fill("#140a2e", 256, 128) + border + _text(name, 128, 86, 62, "#ffffff", color)
 
 
+def _shop_front(light, awning):
+    panes = "".join(_fill(light, 68, 66, x, 42) for x in (14, 94, 174))
+    people = "".join(
+        f'<circle cx="{x}" cy="72" r="6" fill="{INK}"/><path d="M{x - 10} 108l2-28h16l2 28z" fill="{INK}"/>'
+        for x in (38, 146, 196, 218)
+    )
+    stripes = "".join(_fill(awning if x % 32 else PAPER, 16, 18, x, 18) for x in range(0, 256, 16))
+    return _fill("#1c1440", 256, 128) + panes + people + stripes
+
+
 def _symbol(ground, color, path):
     return _fill(ground, 128, 128) + f'<path d="{path}" fill="none" stroke="{color}" stroke-width="17"/>'
 
@@ -48,6 +58,12 @@ NEONS = {
     "disco": _neon("DISCO", "#a04bff", "#ff2f92"),
     "diner": _neon("DINER", "#12c8ff", "#ff4a4a"),
 }
+SHOP_FRONTS = {
+    "cafe": _shop_front("#ffc860", RED),
+    "arcade": _shop_front("#ff62c8", BLUE),
+    "market": _shop_front("#7ae8ff", "#0aa85a"),
+    "club": _shop_front("#b078ff", "#ff8a00"),
+}
 SYMBOLS = {
     "chevron": _fill(RED, 128, 128) + f'<path d="M22 8H62L110 64 62 120H22L70 64Z" fill="{PAPER}"/>',
     "bend": _symbol(YELLOW, INK, "M50 104V72Q50 54 70 54H78") + f'<path d="M76 32L104 54 76 76Z" fill="{INK}"/>',
@@ -62,10 +78,11 @@ BANNERS = {
 
 # Name: (x, y, width, height, drawing). Rows lie apart, so that they do not bleed into each other from afar.
 PIECES = {
-    **{name: (0, 160 * index, 1024, 128, art) for index, (name, art) in enumerate(BANNERS.items())},
-    **{name: (256 * index, 480, 256, 128, art) for index, (name, art) in enumerate(ADVERTS.items())},
-    **{name: (256 * index, 640, 256, 128, art) for index, (name, art) in enumerate(NEONS.items())},
-    **{name: (64 + 256 * index, 832, 128, 128, art) for index, (name, art) in enumerate(SYMBOLS.items())},
+    **{name: (0, 144 * index, 1024, 128, art) for index, (name, art) in enumerate(BANNERS.items())},
+    **{name: (256 * index, 440, 256, 128, art) for index, (name, art) in enumerate(ADVERTS.items())},
+    **{name: (256 * index, 584, 256, 128, art) for index, (name, art) in enumerate(NEONS.items())},
+    **{name: (256 * index, 728, 256, 128, art) for index, (name, art) in enumerate(SHOP_FRONTS.items())},
+    **{name: (64 + 256 * index, 880, 128, 128, art) for index, (name, art) in enumerate(SYMBOLS.items())},
 }
 
 

@@ -1,46 +1,53 @@
 """The ground beside the road, and the skylines behind it."""
 
-import numpy as np
+import random
 from dataclasses import replace
 
-from kit import Mesh, join, mix, polygon, shade
+import numpy as np
+
+from kit import Mesh, join, mix, polygon, rgba, shade
 
 from .track import GROUND_LENGTH
 
 SKYLINE_RADIUS = 560
 
 
-def ground_pieces(profile, strips, sharpest_turn):
-    """A light and a dark piece, listed so that they alternate. `strips` has a (material, colour, colour) for each
-    span of the profile, or None where the road lies.
-
-    A bend opens a wedge between two pieces. So each reaches back under the one before, like a roof tile: further at
-    the outside, and lower, so that the two never flicker.
-    """
+def _ground_piece(profile, strips, sharpest_turn):
+    """A bend opens a wedge between two pieces. So each reaches back under the one before, like a roof tile: further
+    at the outside, and lower, so that the two never flicker."""
     wedge = np.radians(sharpest_turn) * GROUND_LENGTH * 1.15
 
     def edge(x, y):
-        reach, y = 0.3 + abs(x) * wedge, y - 0.03  # The road's edge lies on the ground's.
-        return (x, y - 0.01 - 0.11 * abs(x) * wedge, -0.5 - reach), (x, y, GROUND_LENGTH - 0.5)
+        y -= 0.03  # The road's edge lies on the ground's.
+        drop = 0.012 + 0.11 * max(abs(x) - 7, 0) * wedge
+        return (x, y - drop, -0.8 - abs(x) * wedge), (x, y, GROUND_LENGTH - 0.5)
 
-    def strip(left, right, material, colors, tone):
+    def strip(left, right, material, *colors):
         normal = np.array([left[1] - right[1], right[0] - left[0], 0])
         face = polygon([*edge(*left), *edge(*right)[::-1]], facing=normal).faces[0]
-        corner_colors = np.array([shade(colors[int(x != left[0])], tone) for x in face.points[:, 0]])
+        corner_colors = np.array([rgba(colors[-1] if x != left[0] else colors[0]) for x in face.points[:, 0]])
         normals = np.tile(normal / np.linalg.norm(normal), (4, 1))
         return replace(face, colors=corner_colors, normals=normals, material=material)
 
-    def piece(tone):
-        spans = zip(profile, profile[1:], strips)
-        return Mesh(strip(left, right, look[0], look[1:], tone) for left, right, look in spans if look)
-
-    return piece(1), piece(0.94)
+    return Mesh(strip(left, right, *look) for left, right, look in zip(profile, profile[1:], strips) if look)
 
 
-def add_ground(catalogue, name, profile, strips, sharpest_turn):
-    catalogue.add(name, *ground_pieces(profile, strips, sharpest_turn))
-    light, dark = catalogue.models[name]
-    catalogue.models[name] = [light] * GROUND_LENGTH + [dark] * GROUND_LENGTH
+def add_ground(catalogue, name, profile, strips, sharpest_turn, weed=None):
+    """`strips` has a material and one or two colours for each span of the profile, or None where the road lies.
+    `weed(chance)` makes something small that grows on the verges: its passing is what shows the speed."""
+    piece, chance = _ground_piece(profile, strips, sharpest_turn), random.Random(name)
+
+    def weeds():
+        places = [side * chance.uniform(7.3, reach) for side in (-1, 1) for reach in (8, 10)]
+        return join(weed(chance).move(x, np.interp(x, *zip(*profile)), chance.uniform(0, 3)) for x in places)
+
+    catalogue.add(name, *([piece + weeds() for _ in range(5)] if weed else [piece]))
+
+
+def both_sides(left_profile, left_strips, right_strips):
+    """The profile and strips of ground whose right side mirrors its left. Both lists run from the outside in."""
+    mirrored = [look and (look[0], *reversed(look[1:])) for look in reversed(right_strips)]
+    return left_profile + [(-x, y) for x, y in reversed(left_profile)], [*left_strips, None, *mirrored]
 
 
 def _in_haze(mesh, clearness, clear_from):

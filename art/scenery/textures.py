@@ -67,10 +67,10 @@ FLOORS = {
     "dry_grass": _floor("#9cb832", "#d8d24a", ("#f2542d", "#7aa02a"), 110, 1.8),
     "red_earth": _floor("#c2502a", "#e67c3c", ("#8f3620", "#f0a060"), 90, 1.8),
     "sand": _floor("#e8a850", "#fbcf78", ("#c98540",), 60, 1.6),
-    "salt": _floor("#eadfce", "#fffaf0", cells=9, seam="#c2a888"),
+    "salt": _floor("#dccfc0", "#f0e8e0", cells=9, seam="#c2a888"),
     "forest": _floor("#2a7a34", "#55a83a", ("#8a6a2e", "#d8e86a"), 80, 1.8),
     "scree": _floor("#8c8a58", "#bfae62", ("#77747e", "#e8ecf4"), 130, 2.6),
-    "snow": _floor("#cfe0f8", "#ffffff"),
+    "snow": _floor("#b4c8ec", "#e6eefc"),
     "paving": _floor("#4a4470", "#625a8e", cells=8, seam="#302a50"),
 }
 
@@ -86,9 +86,9 @@ def _windows():
     for y in range(0, SIZE, 16):
         busy = chance.uniform(0.25, 0.9)
         for x in range(0, SIZE, 16):
-            color = chance.choice(("#ffffff", "#ffe9a8", "#ffd070")) if chance.random() < busy else "#3c3c5c"
+            color = chance.choice(("#ffffff", "#ffe9a8", "#ffd070")) if chance.random() < busy else "#40407c"
             panes.append(f'<rect x="{x + 3}" y="{y + 4}" width="10" height="8" fill="{color}"/>')
-    return _tiled("#282844", "".join(panes))
+    return _tiled("#2c2a5c", "".join(panes))
 
 
 def _glow(*stops):
@@ -101,6 +101,7 @@ def _glow(*stops):
 PICTURES = {
     **{f"floors/{name}": svg for name, svg in FLOORS.items()},
     "scenery/water": _floor("#c4dcf0", "#ffffff", cells=9),
+    "scenery/asphalt": _tiled("#f2f2f2", _specks(("#ffffff", "#e2e2e2"), 1500, 1.7, random.Random(2))),
     "scenery/windows": _windows(),
     "scenery/soft_spot": _glow((0, 1), (0.35, 0.7), (0.7, 0.2), (1, 0)),
     "scenery/sun": _glow((0, 1), (0.42, 1), (0.44, 0.4), (0.7, 0.12), (1, 0)),

@@ -25,7 +25,7 @@ def track_text(track, variants):
     route = track.route
     shapes = _assign([s for s in route.slides if not s.command], SHAPE_CHARACTERS, _likenesses)
     events = _assign([s for s in route.slides if s.command], EVENT_CHARACTERS, lambda slide: "")
-    props = _assign(route.cells.values(), PROP_CHARACTERS, lambda prop: _initials(prop.model))
+    props = _assign(filter(None, route.cells.values()), PROP_CHARACTERS, lambda prop: _initials(prop.model))
     slides = {**shapes, **events}
     sections = [
         HEADER.format(name=track.name).splitlines(),

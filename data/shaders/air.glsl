@@ -10,9 +10,11 @@ float night() {
     return 1.0 - smoothstep(0.13, 0.5, fogColor.r);
 }
 
-// The fog's colour, livened up: on its own it is brown at dusk and grey at night.
+// The fog's colour, livened up: on its own it is brown at dusk, and grey in the afternoon and at night.
 vec3 hazeColor() {
-    return fogColor.rgb + twilight() * (1.0 - night()) * vec3(0.42, 0.24, 0.26) + night() * vec3(0.1, -0.02, 0.24);
+    vec3 byDay = fogColor.rgb + twilight() * vec3(0.4, 0.24, 0.24);
+    byDay /= max(max(byDay.r, byDay.g), max(byDay.b, 0.01));
+    return mix(byDay, fogColor.rgb + vec3(0.1, -0.02, 0.24), night());
 }
 
 // 0 in a fog bank or a dust storm, which hide the sky and the skyline.

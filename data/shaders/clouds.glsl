@@ -4,7 +4,7 @@
 #ifdef VERTEX
 
 vec4 backdropColor() {
-    vec3 daylight = _Color.rgb * vec3(1.0, 0.7, 0.5) + vec3(0.15, 0.3, 0.58) * _Color.a + night() * vec3(-0.05, -0.1, 0.1);
+    vec3 daylight = _Color.a * mix(vec3(1.0), vec3(1.15, 0.6, 0.5), twilight()) + night() * vec3(0.0, -0.08, 0.14);
     return vec4(mix(hazeColor(), color.rgb * daylight, color.a * clearness()), 1.0);
 }
 

@@ -21,7 +21,7 @@ void main() {
 #else
 
 void main() {
-    vec3 road = markedRoad(4.9);
+    vec3 road = markedRoad(4.65);
     vec3 verge = texture(_MainTex, textureAt).rgb;
     writeSurface(isRail > 0.5 ? _Rail.rgb : abs(roadAt.x) < 5.5 ? road : verge);
 }

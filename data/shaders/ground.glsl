@@ -16,7 +16,11 @@ void main() {
 #else
 
 void main() {
+#ifdef TEXTURED
     writeSurface(texture(_MainTex, textureAt).rgb);
+#else
+    writeSurface(vec3(1.0));
+#endif
 }
 
 #endif

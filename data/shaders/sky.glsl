@@ -20,7 +20,7 @@ vec4 backdropColor() {
     float towardsSun = pow(max(dot(direction, toSun.xyz), 0.0), 5.0);
     value = mix(value, vec3(1.0, 0.3, 0.5), dusk * 0.6 * smoothstep(0.0, 0.15, height) * (1.0 - smoothstep(0.15, 0.55, height)));
     value = mix(value, vec3(1.0, 0.8, 0.3), dusk * towardsSun * smoothstep(0.0, 0.06, height) * (1.0 - smoothstep(0.0, 0.45, height)));
-    return vec4(mix(hazeColor(), value, 0.12 + 0.88 * clearness()), 1.0);
+    return vec4(mix(hazeColor(), value, clearness()), 1.0);
 }
 
 #endif

@@ -5,19 +5,25 @@ import numpy as np
 from kit import box, cylinder, join, lathe, polygon, rod, shade, tube
 
 from ..catalogue import Catalogue
-from ..forms import block, crag, mound, post, rock_arch, side_panel
+from ..forms import block, crag, mound, post, rock_arch, side_panel, tuft
 from ..signs import board
-from ..terrain import add_ground, peak, ring_of, table_mountain
+from ..terrain import add_ground, both_sides, peak, ring_of, table_mountain
 from .common import two_faced
 
 CATALOGUE = Catalogue("canyon")
 model = CATALOGUE.model
 
-WHITE, DUST, TIMBER, BONE = "#ffffff", "#e8b478", "#7a4a2c", "#fff4dc"
+WHITE, TIMBER, BONE = "#ffffff", "#7a4a2c", "#fff4dc"
 STRATA = ("#b8401f", "#e8742e", "#f8b060", "#d85426", "#ee8a3c")
 PROFILE = [(-100, 4), (-26, 0.4), (-7, 0), (-5.7, 0), (5.7, 0), (7, 0), (26, 0.4), (100, 4)]
-_EARTH, _SHOULDER = ("ground", WHITE, WHITE), ("ground", "#d8c8c0", "#d8c8c0")
-add_ground(CATALOGUE, "CanyonGround", PROFILE, [_EARTH, _EARTH, _SHOULDER, None, _SHOULDER, _EARTH, _EARTH], 0.6)
+_SIDE = [("ground", WHITE), ("ground", WHITE), ("ground", "#d8c8c0")]
+
+
+def _weed(chance):
+    return tuft(chance.choice(("#e8d070", "#8aa850", "#c8a858")), chance)
+
+
+add_ground(CATALOGUE, "CanyonGround", *both_sides(PROFILE[:4], _SIDE, _SIDE), 0.6, _weed)
 
 
 @model(5.5, 7.5, 6.5, 8.5, 5)
@@ -66,13 +72,13 @@ def dead_tree(chance, yaw):
 @model(22, 30, 26, 34, 19)
 def canyon_wall(chance, height):
     shape = ((13, -0.12), (10.2, 0.18), (9.8, 0.42), (8.9, 0.52), (9.2, 0.78), (8, 1), (0, 1.06))
-    return crag([(r, y * height) for r, y in shape], [*STRATA, STRATA[2]], chance, 6, 0.12).scale(1, 1, 1.55)
+    return crag([(r, y * height) for r, y in shape], [*STRATA, STRATA[2]], chance, 9, 0.13).scale(1, 1, 1.55)
 
 
 @model(24, 34, 29)
 def butte(chance, height):
     shape = ((22, -0.1), (11, 0.34), (9.6, 0.6), (9.4, 0.72), (8.6, 1), (0, 1.05))
-    return crag([(r, y * height) for r, y in shape], [STRATA[4], *STRATA[:3:2], *STRATA[3:]], chance, 6, 0.14)
+    return crag([(r, y * height) for r, y in shape], [STRATA[4], *STRATA[:3:2], *STRATA[3:]], chance, 8, 0.14)
 
 
 @model(9, 13, 11)

@@ -5,9 +5,9 @@ import numpy as np
 from kit import Node, box, join, mix, polygon, quad, rod, shade, tube
 
 from ..catalogue import Catalogue
-from ..forms import block, broadleaf, panel
-from ..signs import ADVERTS, NEONS, board
-from ..terrain import add_ground, on_horizon
+from ..forms import block, both_ends, broadleaf, panel
+from ..signs import ADVERTS, NEONS, SHOP_FRONTS, board
+from ..terrain import add_ground, both_sides, on_horizon
 from .common import two_faced
 
 CATALOGUE = Catalogue("city")
@@ -22,24 +22,18 @@ PROFILE = [(-70, 0.1), (-7.6, 0.1), (-7.2, 0), (7.2, 0), (7.6, 0.1), (70, 0.1)]
 _SIDE = [(-70, 0.1), (-7.6, 0.1), (-7.55, 0.8), (-7.3, 0.8), (-7.28, 0.62), (-7.2, 0), (-5.7, 0)]
 
 
-def _strips(neon):
+def _barrier(neon):
+    lit = [("glowingGround", CONCRETE), ("glowingGround", mix(neon, "#ffffff", 0.25))]
     return [
-        ("ground", "#ffffff", "#ffffff"),
+        ("ground", "#ffffff"),
         None,
-        ("glow", CONCRETE, CONCRETE),
-        ("glow", neon, neon),
-        ("glow", shade(neon, 0.42), shade(neon, 0.42)),
-        ("ground", "#ffffff", "#ffffff"),
+        *lit,
+        ("glowingGround", shade(neon, 0.6), NIGHT),
+        ("glowingGround", shade(neon, 0.35), NIGHT),
     ]
 
 
-add_ground(
-    CATALOGUE,
-    "CityGround",
-    _SIDE + [(-x, y) for x, y in reversed(_SIDE)],
-    [*_strips(CYAN), None, *_strips(PINK)[::-1]],
-    0.75,
-)
+add_ground(CATALOGUE, "CityGround", *both_sides(_SIDE, _barrier(CYAN), _barrier(PINK)), 0.75)
 
 
 def _self_lit(mesh):
@@ -81,15 +75,17 @@ def shop(chance, look):
     tint, height, name = look
     neon = chance.choice((PINK, CYAN, AMBER, VIOLET, LIME))
     floors = (
-        _storeys(12.5, 15, 4, height, tint, chance) + _band(12.5, 15, height, 0.4, neon) + _band(13.6, 16, 4, 0.5, neon)
+        _storeys(12.5, 15, 4, height, tint, chance) + _band(12.5, 15, height, 0.4, neon) + _band(13.6, 16, 4, 0.3, neon)
     )
-    front = _band(12, 14.5, 1, 6, NIGHT).paint_corners(lambda p, _: mix(neon, "#fff0d0", 0.55) if p[1] > 0 else NIGHT)
-    piers = join(
-        _self_lit(block((12.8, 6, 1), (0, 1, z), NIGHT)).keep(lambda f: f.normal[1] < 0.5) for z in (-2.5, 2.5)
+
+    def front(width):
+        return board(chance.choice(list(SHOP_FRONTS)), width, 4.4).move(y=1.9)
+
+    fronts = join(front(7.5).rotate(yaw=90).move(-6.2, 0, z) for z in (-3.75, 3.75)) + both_ends(
+        join(front(6.2).move(x, 0, -7.5) for x in (-3.1, 3.1))
     )
-    return (floors + front + piers).move(x=6.25) + two_faced(board(name, 5, 2.5), 0.1).move(
-        -2.3, chance.uniform(6.5, 8.5), 0
-    )
+    sign = two_faced(board(name, 5, 2.5), 0.1).move(-2.3, chance.uniform(6.5, 9.5), 0)
+    return (floors + fronts).move(x=6.25) + sign
 
 
 @model()

@@ -5,8 +5,22 @@ import numpy as np
 from kit import box, cylinder, join, lathe, mix, polygon, rod, shade, tube
 
 from ..catalogue import Catalogue
-from ..forms import block, both_ends, broadleaf, crag, house, mound, panel, post, rock_arch, spire_tree
-from ..terrain import add_ground, peak, ring_of
+from ..forms import (
+    block,
+    both_ends,
+    broadleaf,
+    crag,
+    house,
+    mound,
+    panel,
+    post,
+    petals,
+    rock_arch,
+    spire_tree,
+    strewn,
+    tuft,
+)
+from ..terrain import add_ground, both_sides, peak, ring_of
 from .common import BRIGHT
 
 CATALOGUE = Catalogue("coast")
@@ -23,27 +37,30 @@ PROFILE = [
     (5.7, 0), (7.2, 0), (24, 0.7), (95, 6),
 ]  # fmt: skip
 _WATER = [("water", DEEP, SEA), ("water", SEA, LAGOON)]
-_SHORE = [("paint", FOAM, FOAM), ("paint", WET_SAND, SAND), ("paint", SAND, SAND), ("ground", WHITE, WHITE)]
-_SHOULDER = ("paint", SAND, SAND)
-add_ground(CATALOGUE, "CoastGround", PROFILE, [*_WATER, *_SHORE, _SHOULDER, None, _SHOULDER, *[_SHORE[-1]] * 2], 0.5)
-
-_DECK = [(-7.5, 0.75), (-7.2, 0.75), (-7.15, 0), (-5.7, 0)]
-_BAY = [*PROFILE[:3], (-7.6, -1.6), *_DECK]
-_BAY_STRIPS = [
+_GRASS, _SAND = ("ground", WHITE), ("plainGround", SAND)
+_LAND = [
     *_WATER,
-    ("water", LAGOON, SEA),
+    ("plainGround", FOAM),
+    ("plainGround", WET_SAND, SAND),
+    _SAND,
+    _GRASS,
+    _SAND,
     None,
-    ("paint", WHITE, WHITE),
-    ("paint", BRIDGE_RED, BRIDGE_RED),
-    ("paint", "#d8dce8", "#d8dce8"),
+    _SAND,
+    _GRASS,
+    _GRASS,
 ]
-add_ground(
-    CATALOGUE,
-    "BayGround",
-    _BAY + [(-x, y) for x, y in reversed(_BAY)],
-    [*_BAY_STRIPS, None, *(look and (look[0], look[2], look[1]) for look in reversed(_BAY_STRIPS))],
-    0.5,
-)
+
+
+def _weed(chance):
+    return tuft("#2f9e30", chance, chance.choice((None, None, "#ffffff", "#ffd21f")))
+
+
+add_ground(CATALOGUE, "CoastGround", PROFILE, _LAND, 0.5, _weed)
+
+_BAY = [*PROFILE[:3], (-7.6, -1.6), (-7.5, 0.75), (-7.2, 0.75), (-7.15, 0), (-5.7, 0)]
+_DECK = [("water", LAGOON, SEA), None, ("plainGround", WHITE), ("plainGround", BRIDGE_RED), ("plainGround", "#9aa2b8")]
+add_ground(CATALOGUE, "BayGround", *both_sides(_BAY, _WATER + _DECK, _WATER + _DECK), 0.2)
 
 
 @model()
@@ -54,31 +71,38 @@ def sea_wall(chance):
 
 
 def _frond(length, droop, color):
-    spine = [(0, 0, 0), (0.5 * length, 0.28 * length - 0.3 * droop, 0), (length, 0.1 * length - droop, 0)]
-    edge = (0.48 * length, spine[1][1] - 0.17 * length, 0.17 * length)
-    half = polygon([spine[0], spine[1], edge], shade(color, 0.85)) + polygon([spine[1], spine[2], edge], color)
-    return both_ends(half).material("foliage")
+    def spine(share):
+        return np.array([share * length, length * 0.9 * share * (1 - share) - droop * share**2, 0])
+
+    ribs = [
+        (spine(share), spine(share) + np.array([0, -width, width]) * length)
+        for share, width in ((0, 0), (0.33, 0.12), (0.68, 0.11), (1, 0))
+    ]
+    leaves = (
+        polygon([a[0], b[0], b[1], a[1]], shade(color, light)) for a, b, light in zip(ribs, ribs[1:], (0.85, 1, 1.12))
+    )
+    return both_ends(join(leaves)).material("foliage")
 
 
 @model((8.5, -1.4), (10.5, -2.4), (7.5, 0.8), (9.5, -0.6), (11.5, -1.6))
 def palm(chance, shape):
     height, lean = shape
-    path = [(lean * share**2, height * share, 0) for share in (-0.1, 0.35, 0.7, 1)]
-    trunk = tube(path, [0.4, 0.28, 0.23, 0.18], 3, lambda ring, _: ("#a9743f", "#c08c50")[ring % 2], caps=False)
+    path = [(lean * share**2, height * share, 0) for share in np.linspace(-0.1, 1, 7)]
+    trunk = tube(path, np.linspace(0.4, 0.18, 7), 4, lambda ring, _: ("#a06c3a", "#c89458")[ring % 2], caps=False)
+    tiers = ((-0.9, "#6ee23e"), (1, "#38c23a"), (2.8, "#20a040"))
     fronds = join(
-        _frond(chance.uniform(3.8, 4.6), (0.2, 2.2)[index % 2], ("#4fd23a", "#1fa53c")[index % 2]).rotate(
-            yaw=index * 45 + chance.uniform(-12, 12)
-        )
-        for index in range(8)
+        _frond(chance.uniform(3.6, 4.6), *tiers[index % 3]).rotate(yaw=index * 40 + chance.uniform(-12, 12))
+        for index in range(9)
     )
     return trunk + fronds.move(*path[-1])
 
 
-@model("#ff3d9a", "#2fae3c", "#ff7a2a", "#3cc04a", "#c04bff")
+@model("#ff3d9a", "#ffffff", "#ff7a2a", "#ffd21f", "#c04bff")
 def flower_bush(chance, blossom):
-    return mound(1.5, 1.5, "#249a38", chance).paint(
-        lambda _: shade(blossom, chance.uniform(0.85, 1.1)), lambda _: chance.random() < 0.55
-    )
+    def flower():
+        return petals(blossom, chance.uniform(0.2, 0.32)).move(y=0.18).material("foliage")
+
+    return strewn(mound(1.6, 1.6, "#28a03c", chance), flower, 14, chance)
 
 
 @model(8, 10.5, 12)
@@ -93,8 +117,12 @@ def stone_pine(chance, color):
 
 @model(WHITE, "#ffd98a", WHITE, "#ffb0a0", "#a8e4ff")
 def villa(chance, wall):
-    storeys = chance.choice((2, 2, 3))
-    return house(7, 9, 2.9 * storeys, wall, "#e8562c", 0.24, storeys)
+    storeys, trim = chance.choice((2, 2, 3)), chance.choice(("#1560e8", "#0aa88a", "#e8352a"))
+    awning = join(
+        polygon([(-5.2, 2.3, z), (-3.5, 3, z), (-3.5, 3, z + 1), (-5.2, 2.3, z + 1)], (trim, WHITE)[z % 2])
+        for z in range(-4, 4)
+    )
+    return house(7, 9, 2.9 * storeys, wall, "#e8562c", 0.24, storeys, trim) + awning.material("foliage")
 
 
 @model()
@@ -141,13 +169,14 @@ def sea_stack(chance, height):
 
 @model(15, 21, 18)
 def cliff(chance, height):
-    levels = [(12, -3), (10, 0.3 * height), (9.6, 0.6 * height), (8.2, 0.88 * height), (0, height * 1.08)]
-    return crag(levels, [*CLIFF, "#5cc238"], chance, 6, 0.13).scale(1, 1, 1.5)
+    shape = ((12, -0.15), (10.4, 0.16), (10.6, 0.3), (9.4, 0.4), (9.6, 0.62), (8.4, 0.7), (8.6, 0.86), (0, 1.08))
+    return crag([(r, y * height) for r, y in shape], [*CLIFF, *CLIFF, "#5cc238"], chance, 8, 0.13).scale(1, 1, 1.5)
 
 
 @model(14, 22, 18)
 def green_hill(chance, height):
-    return mound(26, height, mix("#48b030", "#86cc3c", chance.random()), chance, 8)
+    hill = mound(26, height, mix("#48b030", "#86cc3c", chance.random()), chance, 8)
+    return strewn(hill, lambda: spire_tree("#177a44", chance, chance.uniform(5, 8)), 9, chance)
 
 
 @model()
@@ -168,9 +197,9 @@ def bridge_tower(chance):
 @model()
 def coast_skyline(chance):
     def volcano():
-        return peak(chance.uniform(260, 380), chance.uniform(65, 115), "#4f86c8", chance)
+        return peak(chance.uniform(300, 420), chance.uniform(85, 140), "#4f86c8", chance)
 
     def island():
-        return peak(chance.uniform(130, 230), chance.uniform(28, 52), "#2fa868", chance)
+        return peak(chance.uniform(130, 230), chance.uniform(36, 64), "#2fa868", chance)
 
     return ring_of(9, volcano, chance, 2, 0.62, skip=(7, 8)) + ring_of(14, island, chance, 0, 0.8, skip=(12,))

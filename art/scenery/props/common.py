@@ -5,7 +5,7 @@ import numpy as np
 from kit import Node, box, cylinder, extrude, join, lathe, polygon, rod, shade
 
 from ..catalogue import Catalogue
-from ..forms import UP, block, both_ends, panel, post, side_panel
+from ..forms import UP, block, both_ends, panel, petals, post, side_panel
 from ..signs import ADVERTS, INK, PAPER, RED, YELLOW, board
 
 CATALOGUE = Catalogue("common")
@@ -121,7 +121,7 @@ def flag(chance, color):
 @model(RED, "#1560e8", "#ff8a00")
 def grandstand(chance, color):
     """Twenty metres long, with its front edge at x = 0."""
-    stand = extrude([(0, -2), (0, 1.4), (8, 6), (8, -2)], -10, 10, "#dfe4f0")
+    stand = extrude([(0, -2), (0, 1.4), (8, 6), (8, -2)], -10, 10, "#5a6aa0")
     roof = join(
         box((10, 0.3, 4), (0, 0, z), color if index % 2 == 0 else PAPER).rotate(roll=-8).move(3.6, 9.2, 0)
         for index, z in enumerate(range(-8, 9, 4))
@@ -130,10 +130,10 @@ def grandstand(chance, color):
 
     def fan(x, y, z):
         body = polygon([(-0.4, 0, 0), (-0.25, 0.85, 0), (0.25, 0.85, 0), (0.4, 0, 0)], chance.choice(BRIGHT))
-        head = polygon([(0, 0.75, 0), (-0.24, 1.22, 0), (0.24, 1.22, 0)], chance.choice(("#f4c49a", "#b5764a")))
+        head = petals(chance.choice(("#f4c49a", "#b5764a")), 0.24).move(y=1.05)
         return (body + head).move(x, y, z).material("foliage")
 
-    seats = [(x + chance.uniform(-0.4, 0.4), z) for x in np.arange(0.8, 7.5, 1.3) for z in np.arange(-9, 10, 3.0)]
+    seats = [(x + chance.uniform(-0.4, 0.4), z) for x in np.arange(0.8, 7.5, 1.1) for z in np.arange(-9, 10, 2.0)]
     crowd = join(fan(x, 1.35 + x * 0.575, z + chance.uniform(-0.9, 0.9)) for x, z in seats)
     return stand + roof + legs + crowd + side_panel(-0.04, 0.3, 1.3, -10, 10, color)
 

@@ -3,16 +3,22 @@
 from kit import cylinder, extrude, join, lathe, mix
 
 from ..catalogue import Catalogue
-from ..forms import both_ends, broadleaf, house, mound, panel, spire_tree
-from ..terrain import add_ground, on_horizon, peak, ring_of
+from ..forms import both_ends, broadleaf, house, mound, panel, spire_tree, strewn, tuft
+from ..terrain import add_ground, both_sides, on_horizon, peak, ring_of
 
 CATALOGUE = Catalogue("meadow")
 model = CATALOGUE.model
 
 WHITE, GRAVEL = "#ffffff", "#e8d4a8"
 PROFILE = [(-100, 5), (-26, 0.5), (-7, 0), (-5.7, 0), (5.7, 0), (7, 0), (26, 0.5), (100, 5)]
-_GRASS, _SHOULDER = ("ground", WHITE, WHITE), ("paint", GRAVEL, GRAVEL)
-add_ground(CATALOGUE, "MeadowGround", PROFILE, [_GRASS, _GRASS, _SHOULDER, None, _SHOULDER, _GRASS, _GRASS], 0.4)
+_SIDE = [("ground", WHITE), ("ground", WHITE), ("plainGround", GRAVEL)]
+
+
+def _weed(chance):
+    return tuft("#3aa22c", chance, chance.choice((None, "#ffffff", "#ffd21f", "#ff5fb0")))
+
+
+add_ground(CATALOGUE, "MeadowGround", *both_sides(PROFILE[:4], _SIDE, _SIDE), 0.4, _weed)
 
 
 @model("#ff9ccb", "#ffc2de", "#ff7ab8", "#ffb0d4", "#ffe0ee")
@@ -63,7 +69,8 @@ def hay_bale(chance, yaw):
 
 @model(10, 16, 13)
 def pasture_hill(chance, height):
-    return mound(28, height, mix("#58b82c", "#a8d840", chance.random()), chance, 8)
+    hill = mound(28, height, mix("#58b82c", "#a8d840", chance.random()), chance, 8)
+    return strewn(hill, lambda: spire_tree("#2a9a44", chance, chance.uniform(5, 8)), 7, chance)
 
 
 @model()

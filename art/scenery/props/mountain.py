@@ -5,13 +5,13 @@ import numpy as np
 from kit import Node, box, cylinder, extrude, join, lathe, quad, rod, shade, sphere
 
 from ..catalogue import Catalogue
-from ..forms import block, both_ends, broadleaf, crag, house, mound, panel, post
+from ..forms import block, both_ends, broadleaf, crag, house, mound, panel, strewn
 from ..terrain import peak, ring_of
 
 CATALOGUE = Catalogue("mountain")
 model = CATALOGUE.model
 
-SNOW, TIMBER, STONE, RED = "#f6faff", "#8a5230", "#8f92a8", "#e0282e"
+SNOW, TIMBER, STONE, RED = "#f6faff", "#a86436", "#8f92a8", "#e0282e"
 # The cross-section of generated road.
 PROFILE = [
     (-123.97, -4.41), (-52.5, -4.41), (-41.94, -2.4), (-20.05, -0.4), (-12.99, 0.6), (-9.75, 0.75), (-5.51, -0.15),
@@ -52,24 +52,27 @@ def maple(chance, color):
     return broadleaf(color, chance, 4.5, 2.8)
 
 
-def _crag(height, cap, chance):
-    shape = ((15, -0.35), (11, 0.25), (7.5, 0.58), (3.6, 0.84), (0, 1))
-    return crag([(r, y * height) for r, y in shape], [shade(STONE, 0.85), STONE, *cap], chance, 6, 0.2).scale(1, 1, 1.4)
+def _crag(height, ledges, chance):
+    """Faces that are flat enough, or high enough, take the colour of the ledges."""
+    shape = ((15, -0.35), (12.5, 0.1), (10, 0.22), (8.6, 0.5), (6, 0.62), (3.8, 0.86), (0, 1))
+    rock = crag([(r, y * height) for r, y in shape], [shade(STONE, 0.82), STONE] * 3, chance, 8, 0.24).scale(1, 1, 1.4)
+    return rock.paint(ledges, lambda face: face.normal[1] + 0.3 * face.center[1] / height > 0.68)
 
 
 @model(20, 28, 24)
 def grey_crag(chance, height):
-    return _crag(height, (shade(STONE, 1.12), shade(STONE, 1.25)), chance)
+    return _crag(height, "#a8a860", chance)
 
 
 @model(24, 34, 29)
 def snowy_crag(chance, height):
-    return _crag(height, (SNOW, SNOW), chance)
+    return _crag(height, SNOW, chance)
 
 
 @model(14, 20, 17)
 def wooded_hill(chance, height):
-    return mound(22, height, "#23803c", chance, 7)
+    hill = mound(22, height, "#2c8c3c", chance, 7)
+    return strewn(hill, lambda: _conifer(chance.uniform(6, 9), "#14703e", "#38a850", chance), 10, chance)
 
 
 @model(1.2, 2, 1.6)
@@ -85,7 +88,7 @@ def snow_drift(chance, size):
 def _chalet(roof):
     storey = block((8.2, 5, 9.2), (0, -0.7, 0), "#f4ead8")
     return (
-        house(8, 9, 5.6, TIMBER, roof, 0.34, 2)
+        house(8, 9, 5.6, TIMBER, roof, 0.34, 2, "#f4ead8")
         + storey.scale(1, 0.5, 1)
         + both_ends(box((7, 0.8, 0.9), (0, 3.2, -4.9), RED))
     )
@@ -136,8 +139,10 @@ def gallery(chance):
     """Six metres of avalanche shelter, open towards the valley."""
     roof = extrude([(-7.4, 5.6), (-7.4, 6.3), (9, 8.2), (9, -1), (6.8, -1), (6.8, 6.4)], -3.1, 3.1, "#c4c8d8")
     roof = roof.paint(SNOW, lambda face: face.normal[1] > 0.5)
-    lamp = box((0.5, 0.12, 1.8), (0, 5.92, 0), "#ffd070").material("glow")
-    return roof + block((0.7, 7, 0.7), (-6.6, 2.3, 0), RED) + lamp
+    lamp = box((0.5, 0.12, 1.8), (0, 5.92, 2), "#ffd070").material("glow")
+    rib = extrude([(-7, 5.1), (-7, 5.8), (7, 6.6), (7, -1), (6.3, -1), (6.3, 5.7)], -0.3, 0.3, RED)
+    roof = roof.warp(lambda p: p * (1.004, 1.004, 1) if p[2] < 0 else p)  # Overlapping ends must not flicker.
+    return roof + rib + block((0.7, 7, 0.7), (-6.6, 2.3, 0), RED) + lamp
 
 
 @model()
@@ -165,7 +170,7 @@ def valley_mist(chance):
 @model()
 def mountain_skyline(chance):
     def summit():
-        return peak(chance.uniform(280, 400), chance.uniform(130, 215), "#5870b8", chance, SNOW)
+        return peak(chance.uniform(320, 440), chance.uniform(150, 250), "#5870b8", chance, SNOW)
 
     def foothill():
         return peak(chance.uniform(200, 300), chance.uniform(50, 90), "#2c7878", chance)

@@ -66,8 +66,8 @@ CALM = (*HEAT_HAZE, *(f"dust.{what}.reset" for what in ("color", "density", "lif
 
 
 def _outpost(r):
-    r.place("landmarks", Prop("Diner", x=12), ahead=70)
-    r.place("landmarks", Prop("WaterTower", x=-17), ahead=105)
+    r.place_alone(Prop("Diner", x=12), ahead=70)
+    r.place_alone(Prop("WaterTower", x=-17), ahead=105)
     with r.lined_with(*OUTPOST):
         r.straight(150)
 

@@ -26,6 +26,7 @@ def _tunnel(r, degrees):
         r.straight(40)
         r.right(degrees, FIRM)
         r.straight(30)
+    r.bends.pop()  # There is no room for signs in it.
 
 
 def _lay(back_straight, cross_street):
@@ -39,7 +40,7 @@ def _lay(back_straight, cross_street):
         r.right(90, FIRM)
         r.straight(40)
     with r.lined_with(*PARK):
-        r.place("landmarks", Prop("FerrisWheel", x=-34), ahead=110)
+        r.place_alone(Prop("FerrisWheel", x=-34), ahead=110)
         r.left(27, FIRM)
         r.straight(cross_street)
         r.right(117, FIRM)

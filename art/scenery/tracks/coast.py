@@ -86,7 +86,7 @@ def _palm_beach(r):
         r.straight(60)
     with r.lined_with(*VILLAGE):
         r.slope(3)
-        r.place("farRight", Prop("BellTower", x=-19), ahead=70)
+        r.place_alone(Prop("BellTower", x=13), room=7, ahead=70)
         r.right(40, MEDIUM)
         r.slope(-3)
         r.left(24, EASY)
@@ -131,7 +131,7 @@ def _villages(r):
         r.straight(60)
         r.right(30, MEDIUM)
         r.left(30, MEDIUM)
-        r.place("farRight", Prop("BellTower", x=-19), ahead=40)
+        r.place_alone(Prop("BellTower", x=13), room=7, ahead=40)
         r.slope(3)
         r.right(36, EASY)
     with r.lined_with(*PINE_GROVE):

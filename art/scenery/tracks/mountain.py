@@ -56,7 +56,7 @@ def _forest(r):
     with r.lined_with(*ARENA, *VILLAGE):
         r.straight(100)
     with r.lined_with(*VILLAGE):
-        r.place("landmarks", Prop("Chapel", x=-14, y=0.5), ahead=60)
+        r.place_alone(Prop("Chapel", x=-14, y=0.5), ahead=60)
         r.right(30, EASY)
     with r.lined_with(*FOREST):
         r.slope(5)
@@ -177,7 +177,7 @@ def _descent(r):
         r.rails = NO_RAIL
         r.slope(4, -4, 0)
     with r.lined_with(*RESORT):
-        r.place("landmarks", Prop("Chapel", x=-14, y=0.5), ahead=130)
+        r.place_alone(Prop("Chapel", x=-14, y=0.5), ahead=130)
         r.left(30, EASY)
         r.straight(90)
     with r.lined_with(*ARENA, *RESORT):
