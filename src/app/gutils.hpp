@@ -35,12 +35,14 @@
 #include "input/input.hpp"
 #include "mesh/band.hpp"
 #include "mesh/pose_easing.hpp"
+#include "regions/regions.hpp"
 
 namespace velzar::GUtils {
 
 namespace Anim = GUtilsAnim;
 namespace Data = GUtilsData;
 namespace Def = GUtilsDef;
+namespace I18N = GUtilsI18N;
 namespace Input = GUtilsInput;
 namespace Mesh = GUtilsMesh;
 namespace Script = GUtilsScript;

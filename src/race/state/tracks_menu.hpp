@@ -64,6 +64,14 @@ struct HomeState {
     TextMap subdivisionsByIso;
     int currentSubdivision = -1;
 
+    /// Both are empty when nothing is chosen.
+    std::string countryCode() const { return codeAt(countries, currentCountry); }
+    std::string subdivisionCode() const { return codeAt(subdivisions, currentSubdivision); }
+
+    static std::string codeAt(const std::vector<std::string>& codes, int i) {
+        return i >= 0 && i < std::ssize(codes) ? codes[i] : "";
+    }
+
     VELZAR_FIELDS(HomeState, (), (), (countries, currentCountry, subdivisions, currentSubdivision))
 };
 

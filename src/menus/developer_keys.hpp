@@ -1,0 +1,11 @@
+// The keys of debug mode: T time, 0 pit lane, 3 to 8 road position, U and Y time of day, B motion model, O overlay and
+// Z crash.
+#pragma once
+
+namespace velzar {
+
+struct SettingRequest;
+
+void obeyDeveloperKeys(const SettingRequest& request, float deltaTime);
+
+}  // namespace velzar

@@ -1,0 +1,31 @@
+#include "menus/setting_request.hpp"
+
+#include "core/logging.hpp"
+#include "input/named_inputs.hpp"
+#include "menus/stored_settings.hpp"
+
+namespace velzar {
+
+void SettingRequest::store(std::string_view key, float stored) const {
+    if (saveAction) storeSetting(game.dispatch, key, stored);
+}
+
+void SettingRequest::notify(const std::string& text) const {
+    game.performNotification(text, 2, 1);
+}
+
+void SettingRequest::announce(const std::string& text, std::string_view logLead) const {
+    notify(text);
+    game.log(std::string("performNotification: ").append(logLead).append(text));
+}
+
+bool SettingRequest::debugButtonDown(std::string_view name) const {
+    return game.setup.debugMode && GUtilsInput::GetButtonDown(name);
+}
+
+void pickNextMusic(VEdevodovGameController& game) {
+    game.music.musicTrack = game.performMusicChange(-1, game.music.musicTrack, true);
+    GUtils::log("Changed music track to " + std::to_string(game.music.musicTrack));
+}
+
+}  // namespace velzar

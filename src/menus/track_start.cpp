@@ -1,0 +1,44 @@
+#include "menus/track_start.hpp"
+
+#include "race/enemy_controller.hpp"
+#include "race/game_controller.hpp"
+#include "road/area.hpp"
+
+namespace velzar {
+
+bool copyTo(const TrackMenuEntry& track, VEdevodovGameController* game) {
+    if (!game) return false;
+    game->dayNight.dayNightFactor = track.dayNightFactor;
+    game->dayNight.defaultRaceStartHour = track.defaultRaceStartHour;
+    game->nitro.extraNitroSpeedMax = track.extraNitroSpeedMax;
+    game->nitro.extraNitroSpeedMaxTime = track.extraNitroSpeedMaxTime;
+    return true;
+}
+
+bool copyTo(const TrackMenuEntry& track, VEdevodovEnemyController* enemies) {
+    if (!enemies) return false;
+    for (const auto& prototype : enemies->enemies) {
+        if (!prototype) continue;
+        if (track.enemyOverwriteCriteria == "all") {
+            prototype->setupPosition(track.enemyPositionOverwrite, track.enemyPositionXrandOverwrite);
+        } else {
+            prototype->restorePosition();
+        }
+    }
+    return true;
+}
+
+void startTrack(VEdevodovGameController& game, const TrackMenuEntry& entry) {
+    if (VEdevodov3DArea* road = game.roadObject.get()) {
+        road->copyFrom(entry.area.get());
+        road->compile();
+    }
+    std::optional<TrackMenuEntry>& current = trackStatics().currentTrackEntry;
+    if (!current) current.emplace();
+    current->copyFrom(&entry);
+    copyTo(*current, &game);
+    copyTo(*current, VEdevodovEnemyController::getInstance());
+    game.performStartFinish();
+}
+
+}  // namespace velzar
