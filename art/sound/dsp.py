@@ -97,6 +97,6 @@ def reverberate(random, signal, decay, amount):
 
 
 def loudness(signal):
-    """The mean level in decibels, weighted as the ear hears it (close to ungated LUFS). Mono counts as both channels."""
+    """The mean level in decibels, as the ear hears it (close to ungated LUFS). Mono counts as both channels."""
     weighted = equalise(signal, {10: -24, 20: -13.3, 40: -5.6, 100: -1.1, 500: 0, 1000: 0.7, 2000: 3.1, 4000: 4})
     return 10 * np.log10(2 * np.mean(weighted**2) + 1e-20) - 0.691

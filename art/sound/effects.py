@@ -10,6 +10,7 @@ from .dsp import RATE, hold
 from .ogg import write_ogg
 
 PEAK = 0.8
+ENGINE_PEAK = 0.45  # The rivals play the same loop at a fixed volume, and must not drown the player.
 LOOPS = {"engine": loops.engine, "wind": loops.wind, "brake": loops.brake, "gravel": loops.gravel, "nitro": loops.nitro}
 ONE_SHOTS = {
     "backfire_1": partial(one_shots.backfire, depth=85, pops=[(0, 1)]),
@@ -30,4 +31,5 @@ def build_effects(folder):
         sound = make(np.random.default_rng(zlib.crc32(name.encode())))
         if name in ONE_SHOTS:
             sound = sound * hold(np.arange(len(sound)) / RATE, len(sound) / RATE, attack=0.0003)
-        write_ogg(folder / f"{name}.ogg", sound * PEAK / np.abs(sound).max(), quality=7 if name in LOOPS else 5)
+        peak = ENGINE_PEAK if name == "engine" else PEAK
+        write_ogg(folder / f"{name}.ogg", sound * peak / np.abs(sound).max(), quality=7 if name in LOOPS else 5)

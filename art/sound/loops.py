@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from .dsp import RATE, TAU, equalise, looped_phase, noise, response, samples, unit, wander
+from .dsp import RATE, TAU, clock, equalise, looped_phase, noise, response, samples, unit, wander
 
 
 def engine(random):
@@ -12,7 +12,8 @@ def engine(random):
     differences between the cylinders and give the growl. The top octaves are there for the low pitches.
     """
     seconds, cycles_per_second = 4, 125
-    cycle = looped_phase(cycles_per_second * (1 + 0.0022 * wander(random, seconds, 6) + 0.005 * wander(random, seconds, 70)))
+    unsteadiness = 0.0022 * wander(random, seconds, 6) + 0.005 * wander(random, seconds, 70)
+    cycle = looped_phase(cycles_per_second * (1 + unsteadiness))
     pipe = {125: -9, 250: -2, 500: 0, 1000: -2, 1500: -6, 2000: -7, 3000: -14, 4500: -17, 8000: -26, 16000: -36}
     exhaust = np.zeros_like(cycle)
     for order in range(1, 128):
@@ -67,7 +68,7 @@ def gravel(random):
 
 def nitro(random):
     seconds = 4
-    time = np.arange(samples(seconds)) / RATE
+    time = clock(seconds)
     flame = noise(random, seconds, {30: -24, 90: 0, 250: -3, 900: -14, 4000: -40})
     jet = noise(random, seconds, {200: -30, 1200: -3, 2800: 0, 6000: -8, 15000: -30})
     turbine = looped_phase(2350 * (1 + 0.004 * wander(random, seconds, 4)))

@@ -31,7 +31,7 @@ def write_ogg(path, signal, quality):
 
     heard = decode(path, channels)
     peak = np.abs(heard).max()
-    print(f"  {path.name:24}{len(heard) / RATE:6.1f} s  peak {20 * np.log10(peak):5.1f} dB  {loudness(heard):5.1f} LUFS")
+    print(f"  {path.name:20}{len(heard) / RATE:6.1f} s  peak {peak:.2f}  {loudness(heard):5.1f} LUFS")
     if peak > 0.99:
         raise SystemExit(f"{path}: clips")
     if clicks_at_joint(heard):

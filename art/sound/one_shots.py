@@ -25,7 +25,7 @@ def clang(random, lowest, decay):
     """Struck metal, whose partials are not in tune with each other."""
     time = clock(6 * decay)
     ratios = np.append(1, random.uniform(1.3, 7, 11))
-    return sum(np.sin(TAU * lowest * ratio * time) * strike(time, decay / ratio**0.5) / ratio**0.5 for ratio in ratios) / 3
+    return sum(np.sin(TAU * lowest * r * time) * strike(time, decay / r**0.5) / r**0.5 for r in ratios) / 3
 
 
 def crash(random):
@@ -33,7 +33,8 @@ def crash(random):
     seconds = 2.2
     time = clock(seconds)
     scrape = noise(random, seconds, {300: -20, 1700: 0, 2100: -8, 3100: 0, 6000: -10, 14000: -30})
-    sound = 0.2 * scrape * (1 + 0.5 * wander(random, seconds, 35)) * strike(time, 0.55, 0.15) * hold(time, seconds, release=0.8)
+    scrape *= 1 + 0.5 * wander(random, seconds, 35)
+    sound = 0.2 * scrape * strike(time, 0.55, 0.15) * hold(time, seconds, release=0.8)
     for when, strength in ((0, 1.7), (0.09, 0.8), (0.38, 0.7), (0.72, 0.42), (1.0, 0.22)):
         crunch = noise(random, seconds, {50: -6, 250: 0, 1500: -5, 5000: -13, 14000: -30})
         crunch *= (1 + 0.6 * wander(random, seconds, 110)) * strike(time, 0.075)
@@ -69,8 +70,8 @@ def checkpoint(random):
 
 def game_over(random):
     sound = np.zeros_like(clock(2.4))
-    cadence = ((0, 0.26, (57, 72, 76)), (0.3, 0.26, (53, 69, 74)), (0.6, 0.36, (52, 68, 71)), (1.0, 1.4, (45, 60, 64, 69)))
-    for when, length, chord in cadence:
+    cadence = ((57, 72, 76), (53, 69, 74), (52, 68, 71), (45, 60, 64, 69))
+    for when, length, chord in zip((0, 0.3, 0.6, 1), (0.26, 0.26, 0.36, 1.4), cadence):
         add(sound, sum(brass(note, length) for note in chord), when)
     return reverberate(random, equalise(sound, {1500: 0, 8000: -16}), 1.0, 0.3)
 
@@ -84,7 +85,8 @@ def start_beep(random):
 
 def start_horn(random):
     chord = sum(brass(note, 1.1) for note in (57, 64, 69, 73))
-    return reverberate(random, equalise(np.tanh(0.4 * chord), {150: -12, 500: 0, 1400: 4, 3500: -2, 10000: -24}), 1.0, 0.3)
+    blare = equalise(np.tanh(0.4 * chord), {150: -12, 500: 0, 1400: 4, 3500: -2, 10000: -24})
+    return reverberate(random, blare, 1.0, 0.3)
 
 
 def menu_click(random):
