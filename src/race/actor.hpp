@@ -2,14 +2,26 @@
 // state, and it places itself in the world.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/geometry.hpp"
 #include "race/controller.hpp"
+#include "road/road_space.hpp"
 
 namespace velzar {
 
 class VEdevodov3DArea;
+
+/// A place on the road, in the world.
+struct RoadTransform {
+    Vec3 position;
+    Quat rotation;
+    Vec3 eulerRotation;  ///< The road's turn there, in degrees for each slide.
+};
+
+/// Nothing without a road, or where it is not laid out.
+std::optional<RoadTransform> roadTransformAt(const VEdevodov3DArea* road, Vec3 roadPosition);
 
 class GActor : public Component {
 public:
@@ -22,7 +34,7 @@ class VEdevodovActor : public GActor {
 public:
     static constexpr float PI2 = 6.2831855f;
     /// Where a rider that is off the live road is parked, in the world.
-    static const Vec3 hidePosition;
+    static constexpr Vec3 hidePosition = velzar::hidePosition;
 
     bool autoUpdate = true;       ///< Places itself in its frame step.
     bool autoLateUpdate = false;  ///< Places itself after all frame steps.
@@ -67,6 +79,8 @@ public:
     void update();
     /// Places it there, or hides it when that stretch of road is not laid out.
     void update(Vec3 roadPosition, Vec3 roadRotation);
+    /// On the rider's own road.
+    std::optional<RoadTransform> roadTransformAt(Vec3 roadPosition) const;
     void hide();
     static Vec3 getHidePosition() { return hidePosition; }
 
@@ -78,6 +92,10 @@ public:
     /// The footprint becomes the box around the turned one. A roll shifts it to the side of the lean.
     VEdevodovActor& transformWidthLengthSize(float yawangle);
     VEdevodovActor& transformWidthLengthSize(float yawangle, float rollangle);
+    /// How far to the left that roll moves the footprint.
+    float leanShift(float roll) const;
+    /// The forward speed as a share of the maximum.
+    float speedShare() const { return ratioOrZero(speed.z, maxSpeed.z); }
 
     VEdevodov3DArea* getArea() const;
     VEdevodovActor& setArea(VEdevodov3DArea* value);

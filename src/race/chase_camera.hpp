@@ -149,9 +149,12 @@ private:
 
     bool offsetChanged() const;
     void driftAway(float deltaTime);
-    void followRider(VEdevodovActor& rider, bool nitro, float deltaTime);
-    void fadeScreenPicture(float speedShare);
+    void followRider(const VEdevodovActor& rider, bool nitro, float deltaTime);
+    void adjustLens(const VEdevodovActor& rider, float speedShare, bool nitro, float deltaTime);
+    void fadeScreenPicture(float speedShare) const;
     void addShake(const VEdevodovActor& rider, float speedShare, float deltaTime);
+    void place(const Placement& placement);
+    Vec3 shiftedFrom(Vec3 origin, const SceneObject& axes, Vec3 offset) const;
     void placeFreely(const Placement& placement);
     void placeOnHook(const Placement& placement, const SceneObject& hook);
     void placeNearHook(const Placement& placement, const SceneObject& hook);

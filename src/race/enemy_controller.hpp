@@ -2,7 +2,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "race/controller.hpp"
@@ -110,7 +110,7 @@ public:
     static void initialSpawn();
     /// True without a controller.
     static bool getPaused();
-    static void setPaused(bool paused);
+    static void setPaused(bool value);
     /// The newest first; none without a controller.
     static std::vector<VEdevodovActor*> getEnemyActors();
 
@@ -126,7 +126,7 @@ public:
     std::vector<VEdevodovActor*> getEnemyActorsImpl() const;
     /// The player's speed, and each enemy's place, distance and speed: for the debug overlay.
     std::string pickEnemyLog() const;
-    void appendProps(std::string& sb, int n, float playerz, const EnemyProperties& props) const;
+    static void appendProps(std::string& sb, int n, float playerz, const EnemyProperties& props);
 
     // enemy_spawning.cpp
 
@@ -137,7 +137,7 @@ public:
     bool mustSpawnEnemy(float time);
     /// Null for a missing prototype or template, and near the start of the track unless forced.
     EnemyProperties* spawnEnemy(int enemy, bool force);
-    VEdevodovActor* allocEnemy(const VEdevodovActor* actor);
+    static VEdevodovActor* allocEnemy(const VEdevodovActor* actor);
     void destroyEnemy(const EnemyProperties* props);
     void removeEnemyFromEverywhere(int i, const EnemyProperties& props);
     void removeFromChecks(int uid);
@@ -145,15 +145,15 @@ public:
     // enemy_update.cpp
 
     void updateEnemies();
-    void updateLabel(const VEdevodovActor& actor, Text& label, const VEdevodovGameController& gameController);
+    static void updateLabel(const VEdevodovActor& actor, Text& label, const VEdevodovGameController& gameController);
 
     // enemy_lanes.cpp
 
     void applyLogic(EnemyProperties* props, const VEdevodovActor* playerRider, float deltaTime);
     /// A new lane, reached with that transition time, and a new speed.
-    void applyNewTarget(EnemyProperties& props, float x, float time);
+    void applyNewTarget(EnemyProperties& props, float x, float time) const;
     /// Looks at one other enemy.
-    void checkNeighbors(EnemyProperties& props);
+    void checkNeighbors(EnemyProperties& props) const;
 
     // enemy_collisions.cpp
 
@@ -163,8 +163,8 @@ public:
     /// The player's heading after a contact.
     float targetAngle(float angle, float width, float length, float speedDelta, float deltaTime,
                       CollisionType zone) const;
-    void performEnemyCrash(VEdevodovActor& enemy);
-    void undoEnemyCrash(VEdevodovActor& enemy);
+    static void performEnemyCrash(VEdevodovActor& enemy);
+    static void undoEnemyCrash(VEdevodovActor& enemy);
 
     static constexpr bool groupsFields = true;
 
@@ -172,22 +172,29 @@ private:
     struct Pass;
     struct Contact;
 
+    void log(std::string_view message) const;
+    float playerZ() const;
+    float playerSpeed() const;
+
     const VEdevodovActor* templateOf(int enemy) const;
     Vec3 rollSpeed(const EnemyProperties& prototype) const;
-    void placeNearPlayer(int enemy, const EnemyProperties& record, float x);
+    void placeNearPlayer(int enemy, const EnemyProperties& record) const;
 
     void updateEnemy(Pass& pass, int index);
-    Vec3 moveEnemy(Pass& pass, EnemyProperties& record, int index);
+    float speedFactor(const Pass& pass, float z, int index) const;
+    Vec3 moveEnemy(Pass& pass, EnemyProperties& record, int index) const;
     /// True when the enemy is out of range and can no longer be heard.
     bool updateEngineSound(const Pass& pass, const EnemyProperties& record, Vec3 velocity) const;
     void finishPass(const Pass& pass);
-    void showLabels(const Pass& pass);
+    void logPositions(const Pass& pass);
+    static void showLabel(const Pass& pass, Handle<Text> label, Handle<VEdevodovActor> rider, int rank);
 
-    void showDebugBoxes(const VEdevodovActor& playerRider, const VEdevodovActor& enemy);
-    void hideDebugBoxes();
-    Vec3 collideNoseToTail(const Contact& contact, Vec3 enemySpeed);
-    void collideSideBySide(const Contact& contact);
+    float collideNoseToTail(const Contact& contact, float enemySpeed) const;
+    void hitFromBehind(const Contact& contact, float closingSpeed, bool playerIsFaster) const;
+    void crashBoth(VEdevodovActor& enemy) const;
     void turnPlayer(const Contact& contact, float speedDelta, float deltaTime) const;
+    void showDebugBoxes(const VEdevodovActor& playerRider, const VEdevodovActor& enemy) const;
+    void hideDebugBoxes() const;
 
     VELZAR_FIELDS(VEdevodovEnemyController, (VEdevodovController),
                   (player, enemies, initialEnemies, enemyParent, labelContainer, label1, label2, spawnBehindPlayer,

@@ -61,6 +61,9 @@ struct EnemyProperties {
     EnemyProperties* inBack = nullptr;
     int scanning = -1;  ///< The list index that the search for neighbours looked at last.
 
+    /// A record without a prototype is its own.
+    const EnemyProperties& prototype() const { return proto ? *proto : *this; }
+
     /// Overrides the lanes, keeping the prototype's own for `restorePosition`.
     void setupPosition(Vec3 newPosition, float xrand);
     /// False when they were never overridden.

@@ -301,6 +301,12 @@ public:
     int performCompiledCommands(int z, int len, SceneObject* source, int slideIndex, std::string_view commands,
                                 GUtilsScript::Script compiledCommands);
 
+    // commands/condition_words.cpp: the controller has no variables, so the last three only report the name.
+    static bool performCommandsVarProcess(bool get, bool set, CommandRun& run);
+    static void performCommandsVarExist(MaybeText input, CommandRun& run);
+    static void performCommandsVarGet(MaybeText input, CommandRun& run);
+    static void performCommandsVarSet(MaybeText input, CommandRun& run);
+
     // commands/ghost_store.cpp
     static std::string recording2str(const Recording& recording);
     /// What cannot be read becomes NaN, or 0 in the flags.
@@ -411,7 +417,7 @@ public:
 
     // commands/particles.cpp
     /// Switches the emission of the active particle systems down to `maxdepth` levels below `root`.
-    static void performUpdateParticleSystem(Handle<SceneObject> root, bool enabled, int maxdepth = 3);
+    static void performUpdateParticleSystem(Handle<SceneObject> root, bool emitting, int maxdepth = 3);
 
     // ---- Menus and settings ----
 

@@ -1,8 +1,6 @@
 // The time of day, and the fog, sun and sky that follow from it.
 #pragma once
 
-#include <optional>
-
 #include "engine/renderers.hpp"
 
 namespace velzar {
@@ -40,12 +38,12 @@ struct FogState {
 
     Color fogcolor = Colors::grey;  ///< On show.
 
-    struct Overrides {
-        float nearFactor;
-        float farFactor;
-        bool color;
-    };
-    std::optional<Overrides> atStartUp;  ///< What every race begins with.
+    /// What every race begins with.
+    struct {
+        float nearFactor = 1;
+        float farFactor = 1;
+        bool colorOverride = false;
+    } atStartUp;
 
     VELZAR_FIELDS(FogState, (),
                   (fogNearFactorMultiplier, fogFarFactorMultiplier, fogColorOverride, fogColorValue, fogcolor), ())

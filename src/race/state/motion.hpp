@@ -44,7 +44,8 @@ struct MotionState {
     float maxBrakeSoundGripPow = 1.75f;
 
     // At the road's limits.
-    float sideCrashSpeed = 15;  ///< Touching one at a higher sideways speed is a crash.
+    float sideCrashSpeed = 15;   ///< Touching one at a higher sideways speed is a crash.
+    float frontCrashSpeed = 20;  ///< Running into an enemy with a greater difference of speed is one too.
     float dampSpeedOnOutCrashTime = 0.5f;
     float horizontalAngleDamp = 19;  ///< The part of a forced turn that is covered in a second.
     float horizontalDampeningOnBorder = 0.3f;
@@ -55,7 +56,7 @@ struct MotionState {
                    eulerToCarRotationMultiplier, turnBrakeBypass, horizontalVibration, horizontalRecenteringTime,
                    frontWheelRotationSpeedPowerDampWhenBrake, frontWheelRotationSpeedPowerDampWhenIdle,
                    frontWheelRotationSpeedPowerDampWhenAccel, frontWheelRotationSpeedPowerDampFilter, maxBrakeSoundGrip,
-                   maxBrakeSoundGripPow, sideCrashSpeed, dampSpeedOnOutCrashTime, horizontalAngleDamp,
+                   maxBrakeSoundGripPow, sideCrashSpeed, frontCrashSpeed, dampSpeedOnOutCrashTime, horizontalAngleDamp,
                    horizontalDampeningOnBorder),
                   (playerActorPositionMoreSlideDesignIndex, eulerFiltered, horizontalAngle,
                    frontWheelRotationSpeedPowerDamp, grippingAmmount))

@@ -1,0 +1,151 @@
+// Each stage's best time and ghost in the settings store, and the text in which a recording is kept there:
+// "time;x,y,z;pitch,yaw,roll;flags" for each point, joined by "/".
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "core/logging.hpp"
+#include "core/text_forms.hpp"
+#include "engine/settings.hpp"
+#include "race/game_controller.hpp"
+#include "road/track_entry.hpp"
+
+namespace velzar {
+namespace {
+
+constexpr int decimals = 2;
+
+/// The stored values of one stage of the current track. They count only while they carry the store's stamp, so raising
+/// that forgets the ghosts of all tracks at once.
+class StoredStage {
+public:
+    explicit StoredStage(int stage) {
+        const auto& track = trackStatics().currentTrackEntry;
+        key_ = (track && !track->prefix.empty() ? track->prefix : "stage") + std::to_string(stage);
+    }
+
+    const std::string& key() const { return key_; }
+
+    float time() const {
+        const float stored = isCurrent() ? settings().getFloat(timeKey()).value_or(noTime) : noTime;
+        return std::isfinite(stored) && stored >= 0 ? stored : noTime;
+    }
+
+    std::string recording() const { return isCurrent() ? settings().getString(recordingKey()).value_or("") : ""; }
+
+    void setTime(float time) const {
+        stamp();
+        settings().setFloat(timeKey(), time);
+    }
+
+    void setRecording(std::string text) const {
+        stamp();
+        settings().setString(recordingKey(), std::move(text));
+    }
+
+private:
+    std::string timeKey() const { return key_ + ".ghost.time"; }
+    std::string recordingKey() const { return key_ + ".ghost.recording"; }
+    std::string versionKey() const { return key_ + ".ghost.version"; }
+
+    static int currentStamp() { return settings().getInt("ghost.local.version").value_or(0); }
+    bool isCurrent() const { return settings().getInt(versionKey()).value_or(0) == currentStamp(); }
+
+    /// The two values share one stamp, so a forgotten one must go before the other is written.
+    void stamp() const {
+        if (!isCurrent()) {
+            settings().setString(recordingKey(), "");
+            settings().setFloat(timeKey(), noTime);
+        }
+        settings().setInt(versionKey(), currentStamp());
+    }
+
+    std::string key_;
+};
+
+bool isSound(const GhostPoint& point) {
+    return std::isfinite(point.time) && isFinite(point.position) && isFinite(point.rotation);
+}
+
+}  // namespace
+
+std::string VEdevodovGameController::recording2str(const Recording& recording) {
+    std::string text;
+    for (const GhostPoint& point : recording) {
+        if (!text.empty()) text += '/';
+        text.append(GUtils::floatToSer(point.time, decimals)).append(";");
+        text.append(GUtils::v3ToSer(point.position, decimals)).append(";");
+        text.append(GUtils::v3ToSer(point.rotation, decimals)).append(";");
+        text.append(GUtils::intToSer(point.flags));
+    }
+    return text;
+}
+
+Recording VEdevodovGameController::str2recording(std::string_view recordingstr) {
+    Recording recording;
+    for (const std::string_view point : GUtils::splitViews(recordingstr, '/')) {
+        recording.push_back(str2recordingnode(point));
+    }
+    return recording;
+}
+
+GhostPoint VEdevodovGameController::str2recordingnode(std::string_view recordingstr) {
+    const std::vector<std::string_view> fields = GUtils::splitViews(recordingstr, ';');
+    const auto field = [&](std::size_t index) {
+        return index < fields.size() ? MaybeText(fields[index]) : std::nullopt;
+    };
+    return {GUtils::serToFloat(field(0)), GUtils::serToV3(field(1)), GUtils::serToV3(field(2)),
+            GUtils::serToInt(field(3), 0)};
+}
+
+float VEdevodovGameController::getGhostTime(int stage) {
+    const StoredStage stored(stage);
+    const auto cached = stages.ghostRecordingsTimes.find(stored.key());
+    float time = cached == stages.ghostRecordingsTimes.end() ? noTime : cached->second;
+    if (time == noTime) {
+        time = stored.time();
+        if (time != noTime) stages.ghostRecordingsTimes[stored.key()] = time;
+    }
+    log("getGhostTime: recovered ghost time: " + GUtils::floatText(time));
+    return time;
+}
+
+void VEdevodovGameController::setGhostTime(int stage, float time) {
+    const StoredStage stored(stage);
+    stages.ghostRecordingsTimes[stored.key()] = time;
+    stored.setTime(time);
+}
+
+std::shared_ptr<Recording> VEdevodovGameController::getGhostRecording(int stage) {
+    const StoredStage stored(stage);
+    const auto cached = stages.ghostRecordings.find(stored.key());
+    if (cached != stages.ghostRecordings.end() && cached->second) return cached->second;
+
+    const std::string text = stored.recording();
+    Recording points = text.empty() ? Recording() : str2recording(text);
+    if (points.empty() || !std::ranges::all_of(points, isSound)) {
+        GUtils::logError(
+            fmt::format("{}getGhostRecording: removing time record from stage {} because recording is "
+                        "corrupted... recovered with -1 nodes, {} bytes. Data: , removing time record!",
+                        GUtils::typeNamePref(*this), stage, text.size()));
+        if (!text.empty()) stored.setRecording("");
+        setGhostTime(stage, noTime);
+        return nullptr;
+    }
+
+    log(fmt::format("getGhostRecording: recovered ghost recording for stage {} with {} nodes, {} bytes. Data: {} s",
+                    stage, points.size(), text.size(), GUtils::floatText(points.back().time)));
+    return stages.ghostRecordings[stored.key()] = std::make_shared<Recording>(std::move(points));
+}
+
+void VEdevodovGameController::setGhostRecording(int stage, std::shared_ptr<Recording> recording) {
+    const StoredStage stored(stage);
+    stored.setRecording(recording ? recording2str(*recording) : "");
+    stages.ghostRecordings[stored.key()] = std::move(recording);
+}
+
+void VEdevodovGameController::commitGhostValues(int /*stage*/) {
+    settings().save();
+}
+
+}  // namespace velzar

@@ -1,0 +1,66 @@
+// The two ways to run the commands of a slide that the rider has reached: from their text, or compiled.
+#include <fmt/core.h>
+
+#include "commands/words.hpp"
+#include "engine/log.hpp"
+#include "race/game_controller.hpp"
+
+namespace velzar {
+namespace {
+
+using namespace ControllerCommands;
+
+CommandRun beginRun(int z, int len, SceneObject* source, int slideIndex, std::string_view commands) {
+    CommandRun run;
+    run.z = z;
+    run.len = len;
+    run.source = source;
+    run.slideIndex = slideIndex;
+    run.commands = commands;
+    if (source) run.sourcename = source->name;
+    return run;
+}
+
+void interpret(VEdevodovGameController& game, CommandRun& run, std::string_view written) {
+    const GUtilsScript::CommandText command(written);
+    const Call call{game, run, command.word, command.args, command.argi};
+    if (call.word.empty() || wasPerformed(call)) return;
+
+    Log::info(fmt::format(
+        "{} performCommands: z:{}, command_command:'{}', args:'{}', condition_active:{}, condition_value:{}",
+        GUtils::typeName(game), run.z, call.word, call.args.value_or(""), GUtils::boolText(run.condition_active),
+        GUtils::boolText(run.condition_value)));
+    const Meaning* meaning = meaningOf(call.word);
+    if (!meaning) {
+        reportUnknown(run, call.word, written);
+        return;
+    }
+    try {
+        perform(*meaning, call);
+    } catch (const std::exception&) {
+        reportException(std::current_exception(), call.word, written);
+    }
+}
+
+}  // namespace
+
+int VEdevodovGameController::performCommands(int z, int len, SceneObject* source, int slideIndex,
+                                             std::string_view commands) {
+    CommandRun run = beginRun(z, len, source, slideIndex, commands);
+    for (const std::string_view written : GUtils::splitViews(run.commands, ';')) interpret(*this, run, written);
+    return run.executedCommandCount;
+}
+
+int VEdevodovGameController::performCompiledCommands(int z, int len, SceneObject* source, int slideIndex,
+                                                     std::string_view commands, GUtilsScript::Script compiledCommands) {
+    cmd_status* status = trackCommands.commandsStatus.get();
+    if (!status) return 0;
+
+    CommandRun run = beginRun(z, len, source, slideIndex, commands);
+    run.executedCommandCount = status->executedCommandCount;
+    status->where = fmt::format("name={}, z={}, designLine=-", run.sourcename, z);
+    static_cast<CommandRun&>(*status) = std::move(run);
+    return GUtilsScript::run(status, std::move(compiledCommands));
+}
+
+}  // namespace velzar

@@ -1,0 +1,17 @@
+// Runs the exhaust smoke, the spray from the wheels and the road dust.
+#pragma once
+
+#include "race/state/particles.hpp"
+
+namespace velzar {
+
+class VEdevodovGameController;
+
+/// One frame of all three. It comes after the lighting, which tints the dust.
+void updateParticles(VEdevodovGameController& game, float deltaTime);
+
+/// Both are for a new race.
+void resetSpray(SprayState& spray);
+void resetDust(DustSettings& settings);
+
+}  // namespace velzar

@@ -1,0 +1,97 @@
+// The words that speak to the player and run the race: messages, nitro, checkpoints and the goal.
+#include <fmt/core.h>
+
+#include "commands/words.hpp"
+#include "core/clock.hpp"
+#include "engine/log.hpp"
+#include "race/enemy_controller.hpp"
+#include "race/game_controller.hpp"
+
+namespace velzar::ControllerCommands {
+namespace {
+
+constexpr float messageTime = 2;  ///< Seconds.
+constexpr float messageAlpha = 0.5f;
+
+std::string_view textArgument(const Call& call) {
+    return call.args.value_or("");
+}
+
+void notify(const Call& call) {
+    logChange("+set notification as " + call.game.performNotification(textArgument(call), messageTime, messageAlpha));
+}
+
+void mux(const Call& call) {
+    logChange("+set mux as " + call.game.performMuxNotification(textArgument(call), messageTime));
+}
+
+void credits(const Call& call) {
+    logChange("+set credits as " + call.game.performCredits(textArgument(call), messageTime, messageAlpha));
+}
+
+void nitroff(const Call& call) {
+    call.game.nitro.nitrOFF = true;
+    logChange("+set nitro as OFF");
+}
+
+/// Rolling back over the start line wraps round to the last slides, but earns nothing that lies there.
+bool isBehindTheStart(const Call& call) {
+    return call.run.z < 0;
+}
+
+void extendPlay(VEdevodovGameController& game, int seconds) {
+    CountdownState& timing = game.timing;
+    if (timing.countdownValue > 0) {
+        VEdevodovGameController::incScore(game.scoring.scorePerExtraSecond, true, toInt(timing.countdownValue));
+    }
+    timing.countdownValue += static_cast<float>(seconds);
+    timing.lastCountdownValue = -999;
+    game.race.timeUp = false;
+    game.playCheckpointSound();
+    VEdevodovEnemyController::setLevel(++game.race.level);
+}
+
+void checkpoint(const Call& call) {
+    if (isBehindTheStart(call)) return;
+    VEdevodovGameController& game = call.game;
+    const int seconds = call.argi < 0 ? game.timing.countdownValuePerLap : call.argi;
+    extendPlay(game, seconds);
+
+    const float now = GUtils::absoluteTime();
+    const float stageTime = now - std::exchange(game.timing.lastStageBegin, now);
+    const float best = game.nextStage(stageTime);
+    if (!game.race.intro) {
+        const std::string text = fmt::format(
+            "{}\nTIME {}\nBEST TIME {}", game.race.gameModeArcade ? "EXTENDED PLAY" : "",
+            VEdevodovGameController::displayLapTime(stageTime), VEdevodovGameController::displayLapTime(best));
+        game.performNotification(text, 4, 1);
+        logChange(fmt::format("Added {} seconds (from command: checkpoint) because of {}", seconds, text));
+    }
+
+    CommandRun& run = call.run;
+    game.markAsPerformed(run.z, run.len, run.sourcename, run.slideIndex, call.word);
+    ++run.executedCommandCount;
+}
+
+void goal(const Call& call) {
+    VEdevodovGameController& game = call.game;
+    if (game.race.intro || isBehindTheStart(call)) return;
+    const auto& ride = game.stages.currentRaceRecording;
+    Log::info("COMPLETED: recorded gameplay: " + (ride ? VEdevodovGameController::recording2str(*ride) : ""));
+    game.race.finished = true;
+    game.race.finishedSpeed = game.drive.verticalFiltered;
+    game.performMusicChange(game.music.trackFinishedMusicTrack, -1);
+}
+
+}  // namespace
+
+void addRaceWords(Meanings& meanings) {
+    meanings["notification"] = meanings["notify"] = {notify};
+    meanings["mux"] = {mux};
+    meanings["credits"] = {credits};
+    meanings["nitroff"] = {nitroff};
+    meanings["checkpoint"] = {checkpoint};
+    meanings["goal"] = {.perform = goal, .gated = false};
+}
+
+}  // namespace velzar::ControllerCommands

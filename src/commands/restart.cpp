@@ -1,0 +1,172 @@
+// Putting the race back to its beginning, and the way from a race through the intro run to the tracks menu.
+#include <fmt/core.h>
+
+#include "commands/particles.hpp"
+#include "commands/sky.hpp"
+#include "core/clock.hpp"
+#include "core/logging.hpp"
+#include "engine/time.hpp"
+#include "race/actor.hpp"
+#include "race/enemy_controller.hpp"
+#include "race/game_controller.hpp"
+#include "road/area.hpp"
+#include "road/track_entry.hpp"
+
+namespace velzar {
+namespace {
+
+using Game = VEdevodovGameController;
+
+constexpr int framesUntilTracksMenu = 30;
+constexpr float lightingSettleTime = 5;  ///< Seconds.
+constexpr float okIgnoredFor = 3;        ///< Seconds.
+
+void logBanner(std::string_view step) {
+    GUtils::log(fmt::format("--------------- {} ---------------", step));
+}
+
+void clearScore() {
+    controllerStatics().score = controllerStatics().displayScore = 0;
+}
+
+/// Takes back all that the last race's track commands have done, but for the hour.
+void undoTrackCommands(Game& game) {
+    game.resetCommands();
+    game.slides.lastProcessedCommandsZ = SlidePipelineState::noSlideYet;
+    game.nitro.nitrOFF = false;
+    resetDust(game.dustSettings);
+
+    FogState& fog = game.fog;
+    fog.fogNearFactorMultiplier = fog.atStartUp.nearFactor;
+    fog.fogFarFactorMultiplier = fog.atStartUp.farFactor;
+    fog.fogColorOverride = fog.atStartUp.colorOverride;
+
+    const auto& track = trackStatics().currentTrackEntry;
+    game.performFloorChange(track ? track->startingFloorTexture : 0, FloorBlendState::defaultSpeed);
+}
+
+void returnToStartLine(VEdevodovActor& rider) {
+    rider.position = {};
+    if (VEdevodov3DArea* road = rider.getArea()) {
+        road->position = {0, 0, -1};
+        road->resetViewport();
+        road->initViewport();
+    }
+}
+
+void stopBike(Game& game) {
+    game.animateCrashEnd(GUtils::deltaTime());
+    game.drive.verticalFiltered = 0;
+    game.motor.verticalFilteredAccel = 0;
+    game.motion.horizontalAngle = 0;
+    game.nitro.lastNitroTime = lowestFloat;
+    if (game.playerActor) game.playerActor->setSpeed({}).setNitro(false).setCanNitro(false);
+}
+
+/// The track that was asked for in advance, or else any but the one that played.
+void startRaceMusic(Game& game) {
+    MusicState& music = game.music;
+    const int played = music.musicTrack;
+    if (music.defaultMusicTrack != -1) music.musicTrack = std::exchange(music.defaultMusicTrack, -1);
+    game.performMusicChange(music.musicTrack, played);
+}
+
+void beginTheDay(Game& game) {
+    DayNightState& day = game.dayNight;
+    day.lightingUpdateNthUpdatesDisabledUntil = GUtils::absoluteTime() + lightingSettleTime;
+    const float hour = game.race.intro ? day.introRaceStartHour : day.defaultRaceStartHour;
+    day.dayNightOffset = game.calcDayNightOffset(hour, day.dayNightHourDelta, 0, day.dayNightFactor, true);
+    resetSky(game.sky, game.sun);
+}
+
+}  // namespace
+
+void VEdevodovGameController::performRestart() {
+    logBanner("performRestart");
+    clearScore();
+    setRank(-1, -1);
+    race.finished = false;
+    // The rider goes on behind the fade, perhaps on another track by now, whose records this run must not set.
+    stages.currentStageRecording = nullptr;
+
+    if (Image* fade = titles.logoBackground.get()) {
+        restartFade.restartingTime = restartFade.duration();
+        fade->color = Colors::white.withAlpha(0);
+        fade->object().setActive(true);
+    } else {
+        setActive(tracksMenu.menuImage, false);
+        setActive(tracksMenu.menuImageOverlay, false);
+        performRestartFinish();
+        if (race.performStartAgainInNFrames > 0) {
+            race.performStartAgainInNFrames = 0;
+            performStart();
+        }
+    }
+    restoreCameraSetting();
+}
+
+void VEdevodovGameController::performRestartFinish() {
+    logBanner("performRestartFinish");
+    clearScore();
+    log("performRestart: RESTART!");
+    resetScore();
+    restartFade.lastRestartTime = GUtils::absoluteTime();
+    if (setup.debugMode && roadObject && roadObject->actionWhenPlayerStarts != FileAction::none) roadObject->reload();
+
+    race.level = 1;
+    VEdevodovEnemyController::setLevel(race.level);
+    resetStage();
+    vaccelerometer_reset();
+    resetSpray(spray);
+    if (race.intro) initCredits();
+    undoTrackCommands(*this);
+
+    if (playerActor) returnToStartLine(*playerActor);
+    stopBike(*this);
+    race.timeUp = race.gameOver = false;
+    timing.countdownStarted = false;
+    timing.lastLap = 0;
+
+    if (!race.intro) startRaceMusic(*this);
+    beginTheDay(*this);
+    if (view.cameraRenderer) view.cameraRenderer->fieldOfView = 60;
+    initPitlane(false);
+}
+
+void VEdevodovGameController::performStart() {
+    logBanner("performStart");
+    if (!race.intro && !setup.debugModeDisableIntros) {
+        race.gameOver = false;
+        race.intro = true;
+        race.performStartAgainInNFrames = framesUntilTracksMenu;
+        performRestart();
+        return;
+    }
+
+    performMusicChange(music.trackSelectionMusicTrack, -1);
+    tracksMenu.updateMenuTracksFrames = 0;
+    menuInput.ignoreFirstPressedOk = Time::time() + okIgnoredFor;
+
+    const int saved = tracksMenu.saved_tracksMenuOffset;
+    const int offset = saved == -1 ? 0 : saved;
+    GUtils::log(
+        fmt::format("+set/restore tracksMenuOffset as {} when tracksMenuOffset: {} and saved_tracksMenuOffset: {}",
+                    offset, tracksMenu.tracksMenuOffset, saved));
+    menu.tracksMenuVisible = true;
+    tracksMenu.tracksMenuOffset = offset;
+    toggleMenu(true);
+}
+
+void VEdevodovGameController::DoSomething() {
+    GUtils::log("Perform DoSomething");
+}
+
+void VEdevodovGameController::DoOtherSomething() {
+    GUtils::log("Perform DoOtherSomething / Do other thing");
+}
+
+void VEdevodovGameController::PropMyAction() {
+    GUtils::log("Perform PropMyAction");
+}
+
+}  // namespace velzar

@@ -1,0 +1,56 @@
+// What the words of the track command language mean to the game controller. Both of its interpreters come here.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "race/state/track_commands.hpp"
+
+namespace velzar {
+
+class VEdevodovGameController;
+
+namespace ControllerCommands {
+
+/// One command, about to be performed.
+struct Call {
+    VEdevodovGameController& game;
+    CommandRun& run;
+    std::string_view word;
+    MaybeText args;
+    int argi;  ///< `GUtilsScript::noInteger` when `args` is none.
+
+    /// False while a condition that does not hold is open.
+    bool isAllowed() const { return !run.condition_active || run.condition_value; }
+};
+
+using Action = std::function<void(const Call&)>;
+
+struct Meaning {
+    Action perform;
+    bool gated = true;  ///< Conditions can hold it back.
+};
+
+using Meanings = std::map<std::string, Meaning, std::less<>>;
+
+void addConditionWords(Meanings& meanings);
+void addAtmosphereWords(Meanings& meanings);
+void addRaceWords(Meanings& meanings);
+
+/// Null for a word that only the road performs, or nobody.
+const Meaning* meaningOf(std::string_view word);
+
+/// Performs the command, unless a condition holds it back.
+void perform(const Meaning& meaning, const Call& call);
+/// Whether this word, at this place, has been used up for the race.
+bool wasPerformed(const Call& call);
+
+/// The line with which an action tells what it has changed.
+void logChange(std::string_view change);
+/// Silent for a word that is known to be someone else's.
+void reportUnknown(const CommandRun& run, std::string_view word, std::string_view wholeCommand);
+void reportException(const std::exception_ptr& error, std::string_view word, std::string_view wholeCommand);
+
+}  // namespace ControllerCommands
+}  // namespace velzar
