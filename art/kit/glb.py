@@ -15,8 +15,9 @@ def write_glb(path, nodes):
     document = _Document()
     roots = [document.add_node(node) for node in nodes]
     header = {"asset": {"version": "2.0", "generator": "Velzar art kit"}, "scene": 0, "scenes": [{"nodes": roots}]}
-    text = json.dumps({**header, **document.tables, "buffers": [{"byteLength": len(document.data)}]}, separators=",:")
-    body = _chunk(b"JSON", _padded(text.encode(), b" ")) + _chunk(b"BIN\0", document.data)
+    buffers = {"buffers": [{"byteLength": len(document.data)}]} if document.data else {}
+    text = json.dumps({**header, **document.tables, **buffers}, separators=",:")
+    body = _chunk(b"JSON", _padded(text.encode(), b" ")) + (_chunk(b"BIN\0", document.data) if document.data else b"")
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(body)) + body)
 
