@@ -1,0 +1,145 @@
+#include "platform/sound/mixer.hpp"
+
+#include <algorithm>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/assets.hpp"
+#include "engine/camera.hpp"
+#include "engine/log.hpp"
+#include "engine/scene.hpp"
+
+namespace velzar::sound {
+namespace {
+
+constexpr float longestDecodedClip = 12;  ///< Seconds. A longer one is music, and is streamed.
+constexpr float highestPitch = 64;
+
+/// Looking for a device, the sound libraries print a screenful about each one that is not there.
+ALCdevice* openSpeakersQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
+std::vector<ALCint> attributesFor(Output output) {
+    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
+    if (output == Output::loopback) {
+        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                             ALC_FLOAT_SOFT, ALC_FREQUENCY, Mixer::loopbackRate});
+    }
+    attributes.push_back(0);
+    return attributes;
+}
+
+/// NaN gives 0.
+float limited(float value, float highest) {
+    return value > 0 ? std::min(value, highest) : 0;
+}
+
+/// Falls with the inverse of the distance, as in the open air, but reaches silence.
+float attenuation(const AudioSource& source, float away) {
+    if (away <= source.minDistance) return 1;
+    return source.minDistance / away *
+           limited(ratioOrZero(source.maxDistance - away, source.maxDistance - source.minDistance), 1);
+}
+
+VoiceSettings settingsOf(const AudioSource& source, const Camera* listener) {
+    VoiceSettings settings{limited(source.volume, 1), limited(source.pitch, highestPitch), source.loop};
+    if (source.spatial && listener) {
+        const SceneObject& ears = listener->object();
+        const Vec3 offset = ears.inverseTransformDirection(source.object().position() - ears.position());
+        settings.gain *= limited(attenuation(source, length(offset)), 1);
+        // Two speakers have no behind, and a source that brushes past should not leap from one to the other.
+        if (isFinite(offset)) settings.direction = {offset.x, 0, std::abs(offset.z) + 2};
+    }
+    return settings;
+}
+
+}  // namespace
+
+class Mixer::Device {
+public:
+    explicit Device(Output output)
+        : device_(output == Output::speakers ? openSpeakersQuietly() : alcLoopbackOpenDeviceSOFT(nullptr)),
+          context_(device_ ? alcCreateContext(device_, attributesFor(output).data()) : nullptr) {
+        if (!works()) return;
+        alcMakeContextCurrent(context_);
+        alDistanceModel(AL_NONE);
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device() {
+        if (context_) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context_);
+        }
+        if (device_) alcCloseDevice(device_);
+    }
+
+    bool works() const { return context_ != nullptr; }
+    void render(std::span<Vec2> frames) {
+        alcRenderSamplesSOFT(device_, frames.data(), static_cast<ALCsizei>(frames.size()));
+    }
+
+private:
+    ALCdevice* device_;
+    ALCcontext* context_;
+};
+
+Mixer::Mixer(Output output) : device_(std::make_unique<Device>(output)) {
+    if (!device_->works()) Log::warning("There is no sound device: the game is silent");
+}
+
+Mixer::~Mixer() = default;
+
+void Mixer::prepare() {
+    if (!device_->works()) return;
+    for (const auto& [name, clip] : assets().sounds()) {
+        if (clip->length <= longestDecodedClip) decoded(clip);
+    }
+}
+
+void Mixer::update() {
+    if (!device_->works()) return;
+    const Camera* listener = mainCamera();
+    for (auto& [id, playing] : playing_) playing.seen = false;
+    scene().forEachActive<AudioSource>([&](const AudioSource& source) {
+        if (!source.isSounding()) return;
+        Playing& playing = playing_[AnyHandle(&source).id()];
+        if (!playing.voice || playing.startCount != source.startCount())
+            playing = {start(source.clip), source.startCount()};
+        playing.voice->update(settingsOf(source, listener));
+        playing.seen = true;
+    });
+    std::erase_if(playing_, [](const auto& entry) { return !entry.second.seen; });
+}
+
+std::vector<Vec2> Mixer::render(int frames) {
+    std::vector<Vec2> samples(frames);
+    device_->render(samples);
+    return samples;
+}
+
+const Buffer& Mixer::decoded(const std::shared_ptr<AudioClip>& clip) {
+    if (const auto found = clips_.find(clip); found != clips_.end()) return found->second;
+    OggReader reader(clip->file);
+    return clips_.try_emplace(clip, reader, reader.readAll()).first->second;
+}
+
+std::unique_ptr<Voice> Mixer::start(const std::shared_ptr<AudioClip>& clip) {
+    if (clip->length > longestDecodedClip) return std::make_unique<Voice>(OggReader(clip->file));
+    return std::make_unique<Voice>(decoded(clip));
+}
+
+}  // namespace velzar::sound

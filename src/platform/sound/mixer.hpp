@@ -1,0 +1,53 @@
+// Makes the scene's audio sources heard. They keep their own time; the mixer only follows them.
+#pragma once
+
+#include <map>
+
+#include "engine/audio.hpp"
+#include "platform/sound/voice.hpp"
+
+namespace velzar::sound {
+
+enum class Output {
+    speakers,
+    loopback,  ///< Nothing plays until `Mixer::render` asks for it.
+};
+
+/// One exists at a time.
+class Mixer {
+public:
+    static constexpr int loopbackRate = 44100;
+
+    /// Without a sound device it warns once, and then does nothing.
+    explicit Mixer(Output output);
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+    ~Mixer();
+
+    /// Decodes the scene's short clips ahead of their first use. This and `update` throw `DataError`.
+    void prepare();
+
+    /// Call it after each step of the engine.
+    void update();
+
+    /// The next frames of a loopback mixer: left in x and right in y.
+    std::vector<Vec2> render(int frames);
+
+private:
+    class Device;
+
+    struct Playing {
+        std::unique_ptr<Voice> voice;
+        std::uint32_t startCount = 0;
+        bool seen = false;
+    };
+
+    const Buffer& decoded(const std::shared_ptr<AudioClip>& clip);
+    std::unique_ptr<Voice> start(const std::shared_ptr<AudioClip>& clip);
+
+    std::unique_ptr<Device> device_;
+    std::map<std::shared_ptr<AudioClip>, Buffer> clips_;
+    std::map<std::uint64_t, Playing> playing_;  ///< By the handle of the source.
+};
+
+}  // namespace velzar::sound

@@ -1,0 +1,86 @@
+#include "platform/sound/voice.hpp"
+
+#include <algorithm>
+
+#include <AL/al.h>
+#include <AL/alext.h>
+
+namespace velzar::sound {
+namespace {
+
+// A stream runs about a second ahead, and catches up in steps that are small enough to go unnoticed in a frame.
+constexpr std::size_t framesPerBuffer = 4096;
+constexpr std::size_t buffersAhead = 12;
+constexpr int buffersPerUpdate = 2;
+
+/// The first of OpenAL Soft's band-limited resamplers. Simpler ones alias badly at an engine's highest pitches.
+constexpr ALint bandLimitedResampler = 3;
+
+ALint stateOf(ALuint source, ALenum property) {
+    ALint value = 0;
+    alGetSourcei(source, property, &value);
+    return value;
+}
+
+}  // namespace
+
+Buffer::Buffer(const OggReader& format, std::span<const std::int16_t> samples) {
+    alGenBuffers(1, &name_);
+    alBufferData(name_, format.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), format.sampleRate());
+}
+
+Buffer::~Buffer() {
+    alDeleteBuffers(1, &name_);
+}
+
+Voice::Voice() {
+    alGenSources(1, &source_);
+    alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    if (alIsExtensionPresent("AL_SOFT_source_resampler")) {
+        alSourcei(source_, AL_SOURCE_RESAMPLER_SOFT,
+                  std::min(bandLimitedResampler, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1));
+    }
+}
+
+Voice::Voice(const Buffer& wholeClip) : Voice() {
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(wholeClip.name()));
+}
+
+Voice::Voice(OggReader stream) : Voice() {
+    stream_ = std::move(stream);
+}
+
+Voice::~Voice() {
+    alDeleteSources(1, &source_);
+}
+
+void Voice::update(const VoiceSettings& settings) {
+    alSourcef(source_, AL_GAIN, settings.gain);
+    alSourcef(source_, AL_PITCH, settings.pitch);
+    alSource3f(source_, AL_POSITION, settings.direction.x, settings.direction.y, -settings.direction.z);
+    if (stream_) return feedStream(settings.loop);
+    alSourcei(source_, AL_LOOPING, settings.loop);
+    if (!started_) alSourcePlay(source_);
+    started_ = true;
+}
+
+void Voice::feedStream(bool loop) {
+    // It also stops when it runs dry in a stall. Everything queued then counts as played.
+    const bool stopped = stateOf(source_, AL_SOURCE_STATE) != AL_PLAYING;
+    for (ALint played = stateOf(source_, AL_BUFFERS_PROCESSED); played > 0; --played) {
+        ALuint name = 0;
+        alSourceUnqueueBuffers(source_, 1, &name);
+        queued_.pop_front();
+    }
+    for (int i = 0; i < buffersPerUpdate && queued_.size() < buffersAhead; ++i) {
+        const std::vector<std::int16_t> samples = stream_->read(framesPerBuffer, loop);
+        if (samples.empty()) break;
+        const ALuint name = queued_.emplace_back(*stream_, samples).name();
+        alSourceQueueBuffers(source_, 1, &name);
+    }
+    if (stopped && !queued_.empty()) alSourcePlay(source_);
+}
+
+}  // namespace velzar::sound
