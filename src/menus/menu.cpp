@@ -8,6 +8,7 @@
 #include "menus/menu_areas.hpp"
 #include "menus/menu_input.hpp"
 #include "menus/menu_lines.hpp"
+#include "race/buttons.hpp"
 #include "race/game_controller.hpp"
 
 namespace velzar {
@@ -55,7 +56,7 @@ bool runOpenMenu(VEdevodovGameController& game, int& muxEntry, float& muxValue) 
 }
 
 bool backIsPressed() {
-    return Input::getKeyDown(Key::Escape) || GUtilsInput::GetButtonDown("muxright.vbutt");
+    return Input::getKeyDown(Key::Escape) || GUtilsInput::GetButtonDown(TouchArea::muxRight);
 }
 
 bool menuKeyIsPressed(int inputPreset) {

@@ -70,7 +70,7 @@ void forgetGhosts(const SettingRequest& request) {
 }
 
 void restart(const SettingRequest& request) {
-    pickNextMusic(request.game);
+    request.game.pickNextMusic();
     request.notify("Restarting...");
     request.game.toggleMenu(false);
     request.game.performRestart();

@@ -1,6 +1,5 @@
 #include "menus/setting_request.hpp"
 
-#include "core/logging.hpp"
 #include "input/named_inputs.hpp"
 #include "menus/stored_settings.hpp"
 
@@ -21,11 +20,6 @@ void SettingRequest::announce(const std::string& text, std::string_view logLead)
 
 bool SettingRequest::debugButtonDown(std::string_view name) const {
     return game.setup.debugMode && GUtilsInput::GetButtonDown(name);
-}
-
-void pickNextMusic(VEdevodovGameController& game) {
-    game.music.musicTrack = game.performMusicChange(-1, game.music.musicTrack, true);
-    GUtils::log("Changed music track to " + std::to_string(game.music.musicTrack));
 }
 
 }  // namespace velzar

@@ -27,7 +27,4 @@ struct SettingRequest {
     bool debugButtonDown(std::string_view name) const;
 };
 
-/// Picks other music for the next race, which starts it.
-void pickNextMusic(VEdevodovGameController& game);
-
 }  // namespace velzar

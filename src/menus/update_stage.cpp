@@ -8,6 +8,7 @@
 #include "input/named_inputs.hpp"
 #include "menus/setting_request.hpp"
 #include "menus/stored_settings.hpp"
+#include "race/buttons.hpp"
 
 namespace velzar {
 namespace {
@@ -78,8 +79,8 @@ void controlMusic(const SettingRequest& request) {
 
 bool asksForRestart(const SettingRequest& request) {
     if (request.number == RESTART || Input::getKeyDown(Key::R)) return true;
-    return request.game.race.timeUp &&
-           ((GUtils::isTvDevice() && Input::getButtonDown("Fire1")) || GUtilsInput::GetButtonDown("autoaccel.vbutt"));
+    return request.game.race.timeUp && ((GUtils::isTvDevice() && Input::getButtonDown("Fire1")) ||
+                                        GUtilsInput::GetButtonDown(TouchArea::autoaccel));
 }
 
 /// A running race needs the request twice.
@@ -91,7 +92,7 @@ void restartWhenConfirmed(const SettingRequest& request) {
         game.dispatch.lastTimeRestartPressed = GUtils::absoluteTime();
         return;
     }
-    pickNextMusic(game);
+    game.pickNextMusic();
     if (game.race.timeUp) {
         game.performStart();
     } else {
@@ -110,10 +111,7 @@ int VEdevodovGameController::performUpdateSettingFromUpdate(bool saveAction, int
     controlMusic(request);
     if (!menu.menuVisible && asksForRestart(request)) restartWhenConfirmed(request);
     if (muxEntry == RESUME && menu.menuVisible && !menu.tracksMenuVisible) toggleMenu();
-    if (muxEntry == ENDGAME) {
-        pickNextMusic(*this);
-        performStart();
-    }
+    if (muxEntry == ENDGAME) startWithOtherMusic();
     return muxEntry;
 }
 

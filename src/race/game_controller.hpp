@@ -201,7 +201,9 @@ public:
 
     // race/game_over.cpp
     void beginGameOver(float now);
-    /// `performStart`, with another track of music chosen for the next race.
+    /// Chooses another track of music, which the next race starts.
+    void pickNextMusic();
+    /// The same, and then `performStart`.
     void startWithOtherMusic();
 
     // race/slides.cpp

@@ -60,9 +60,13 @@ void VEdevodovGameController::beginGameOver(float now) {
     }
 }
 
-void VEdevodovGameController::startWithOtherMusic() {
+void VEdevodovGameController::pickNextMusic() {
     music.musicTrack = performMusicChange(-1, music.musicTrack, true);
     GUtils::log(fmt::format("Changed music track to {}", music.musicTrack));
+}
+
+void VEdevodovGameController::startWithOtherMusic() {
+    pickNextMusic();
     performStart();
 }
 

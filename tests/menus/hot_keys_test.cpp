@@ -1,0 +1,92 @@
+#include "engine/application.hpp"
+#include "menu_fixture.hpp"
+
+namespace velzar {
+namespace {
+
+class HotKeys : public MenuFixture {
+protected:
+    void SetUp() override { start(); }
+
+    /// The notifications of that many presses, each followed by "|".
+    std::string repliesTo(Key key, int presses) {
+        std::string replies;
+        for (int count = 0; count < presses; ++count) {
+            tap(key);
+            replies += notification().substr(notification().rfind(' ') + 1) + "|";
+        }
+        return replies;
+    }
+};
+
+TEST_F(HotKeys, EachStepsItsSetting) {
+    EXPECT_EQ(repliesTo(Key::F, 7), "30fps|60fps|90fps|120fps|144fps|240fps|AUTO|");
+    EXPECT_EQ(quality().vSyncCount, 1);
+    game.skyVisibility.skyObjectVisibleAuto = true;
+    EXPECT_EQ(repliesTo(Key::K, 4), "FALSE|TRUE|AUTO|FALSE|");
+    EXPECT_EQ(repliesTo(Key::L, 2), "OFF|ON|");
+    EXPECT_EQ(repliesTo(Key::M, 2), "OFF|ON|");
+    EXPECT_EQ(repliesTo(Key::H, 2), "True|False|");
+    tap(Key::I);
+    EXPECT_TRUE(game.graphicsMode.enableCameraBlur);
+}
+
+TEST_F(HotKeys, ShiftStepsBackAndChangesTheMusicTrack) {
+    game.music.musicTrack = 1;
+    hold(Key::LeftShift);
+    EXPECT_EQ(repliesTo(Key::M, 2), "#3|#1|");
+    EXPECT_TRUE(game.music.musicEnabled);
+    EXPECT_EQ(repliesTo(Key::F, 2), "240fps|144fps|");
+    EXPECT_FLOAT_EQ(game.skyVisibility.skyObjectVisibleAutoMinFps, 57.6f);
+    tap(Key::N, 2);
+    EXPECT_EQ(game.graphicsMode.rendererMode, 19);
+}
+
+TEST_F(HotKeys, RestartNeedsASecondPressWithinTwoSecondsUnlessTimeIsUp) {
+    for (const auto& [pause, reply] :
+         {std::pair{2.5f, "confirm!|"}, {2.5f, "confirm!|"}, {1.5f, "Restart!|"}, {2.5f, "confirm!|"}}) {
+        wait(pause);
+        EXPECT_EQ(repliesTo(Key::R, 1), reply);
+    }
+    wait(2.5f);
+    game.race.timeUp = true;
+    step({NamedButtonEvent{"Fire1", true}});
+    EXPECT_TRUE(game.menu.tracksMenuVisible);
+}
+
+TEST_F(HotKeys, DeveloperKeysNeedDebugMode) {
+    game.controls.autoaccelconfig = -1;
+    player.position.z = 0;
+    tap(Key::Digit8);
+    tap(Key::B);
+    EXPECT_LT(player.position.z, 1);
+    EXPECT_EQ(game.motion.behaviour, EnumBehaviourType::original);
+
+    game.setup.debugMode = true;
+    hold(Key::Digit8);
+    hold(Key::Digit5);
+    step();
+    EXPECT_NEAR(player.position.z, 500 - 2 * 7, 1);
+    EXPECT_TRUE(notification().find("lap:0%") != std::string::npos) << "without a road: " << notification();
+    release(Key::Digit5);
+    EXPECT_EQ(repliesTo(Key::B, 2), "ARCADE|SIM|");
+}
+
+TEST_F(HotKeys, TheOverlayShowsStateAndInputUntilItIsSwitchedOff) {
+    Text& overlay = addObjectWith<Text>();
+    game.overlay.logger = overlay;
+    game.setup.debugMode = true;
+    game.drive.verticalMultiplier = 0;
+    tap(Key::O);
+    step({KeyEvent{Key::Up, true}, KeyEvent{Key::Space, true}});
+    for (const char* part : {"A----(", " eng=0% ", "| -0.75 60fps (28..55, ", "| NONE\ntouches:0  | US\nX:0 Y:1 "}) {
+        EXPECT_NE(overlay.text.find(part), std::string::npos) << part << " in " << overlay.text;
+    }
+    EXPECT_EQ(player.maxSpeed.z, 0);
+
+    tap(Key::O);
+    EXPECT_FALSE(overlay.object().activeSelf());
+}
+
+}  // namespace
+}  // namespace velzar
