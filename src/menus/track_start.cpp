@@ -38,6 +38,8 @@ void startTrack(VEdevodovGameController& game, const TrackMenuEntry& entry) {
     current->copyFrom(&entry);
     copyTo(*current, &game);
     copyTo(*current, VEdevodovEnemyController::getInstance());
+    // Now and not in the road's next step, or the rest of this frame would be ridden and drawn without a road.
+    if (VEdevodov3DArea* road = game.roadObject.get()) road->updateViewport();
     game.performStartFinish();
 }
 
