@@ -1,0 +1,218 @@
+#include "road/track_text.hpp"
+
+#include "core/line_map.hpp"
+#include "road_fixture.hpp"
+
+namespace velzar {
+namespace {
+
+using GUtils::Texts;
+using namespace std::string_literals;
+
+class TrackTexts : public RoadFixture {
+protected:
+    void read(const std::string& text) {
+        const TextMap map = GUtils::serToMap(GUtils::serFromText(text));
+        road.loadSlidesFromFileContents(map);
+        road.loadDefinitionsFromFileContents(map);
+        road.super8KFill();
+    }
+
+    std::string written(bool blocks) {
+        Texts lines;
+        road.saveSlidesToFileContents(lines);
+        return GUtils::join(
+            blocks ? road.saveDefinitionsToFileContentsBlocks(lines) : road.saveDefinitionsToFileContents(lines), "\n");
+    }
+
+    std::u16string definedCharacters() const {
+        std::u16string names;
+        for (const DefinitionPtr& definition : road.designDefinitions) names += definition->name;
+        return names;
+    }
+
+    void define(const DesignDefinition& definition) {
+        road.designDefinitions.push_back(std::make_shared<DesignDefinition>(definition));
+    }
+};
+
+TEST_F(TrackTexts, DesignsAreCutOrPaddedAndThenDecoded) {
+    const std::pair<std::string, std::u16string> cases[] = {
+        {"slides.main:a%41b", u"aA  b"},
+        {"slides.main:xU+00e9yU", u"xé     yU"},
+        {"slides.main:%25%00", u"%  \0  "s},
+        {"slides.main(main):é\U0001F600", u"é\U0001F600"},
+        {"slides.len:5\nslides.main:abc", u"abc  "},
+        {"slides.len:3\nslides.main:%41%4", u"A  "},
+    };
+    for (const auto& [text, design] : cases) {
+        read(text);
+        EXPECT_EQ(road.old_slideDesigns, design) << text;
+    }
+
+    std::u16string many;
+    for (int i = 0; i < 1000; ++i) many += u"%41";
+    EXPECT_TRUE(TrackText::filterEx(many).ends_with(u"A  %41%41"));
+    EXPECT_EQ(TrackText::fromEx(u"4a"), u'J');
+    EXPECT_EQ(TrackText::fromExu(u"4a"), 0);
+}
+
+TEST_F(TrackTexts, LongDesignsAreWholeOnlyAtRunTime) {
+    read("slides.main:" + std::string(9999, 'a') + "z\nslides.0:b\nslides.2:c");
+    EXPECT_EQ(road.getViewportEditorLen(), 8192);
+    EXPECT_EQ(road.getViewportLen(), 10000);
+    EXPECT_EQ(road.old_slideDesigns.back(), u'z');
+    EXPECT_EQ(road.super8KBuffers.size(), 8u);
+    ASSERT_EQ(road.moreSlideDesigns.size(), 1u);
+    EXPECT_EQ(road.moreSlideDesigns[0]->old_slideDesigns, u"b");
+}
+
+TEST_F(TrackTexts, DefinitionsComeInThreeFormsAndTheLastOfACharacterCounts) {
+    play(
+        "definition.U+0041.block:\ndefinition.U+0041.after:3\ndefinition.%3A.block:\ndefinition.%41.block:\n"
+        "definition.é.block:\ndefinition...block:\ndefinition.0.name:x\ndefinition.1.name:\ndefinition.3.name:y");
+    EXPECT_EQ(definedCharacters(), u"x é. -:AA");
+    EXPECT_EQ(road.getAttributesFor('A')->visibleAfter, 3);
+    EXPECT_EQ(road.getAttributesFor('A')->tarmacRange, Rect());
+    EXPECT_TRUE(log.contains("loaded 9 definitions from file, found keys: é;.; ;-;%3A (:);%41 (A);U+0041 (A);"));
+}
+
+TEST_F(TrackTexts, TemplateListCountsFromZeroOrOne) {
+    const std::pair<Texts, SceneObjects> cases[] = {
+        {{".0:Tree", ".1:Rock", ".3:Rock"}, {&tree, &rock}},
+        {{".1:Tree", ".2:Rock"}, {&tree, &rock}},
+        {{":3", ".0:Tree"}, {&tree, nullptr, nullptr}},
+        {{":1", ".1:Tree"}, {}},
+        {{":-2147483648"}, {}},
+    };
+    for (const auto& [lines, list] : cases) {
+        read("definition.a.block:\ndefinition.a.prefabNth" + GUtils::join(lines, "\ndefinition.a.prefabNth"));
+        EXPECT_TRUE(road.designDefinitions.at(0)->prefabNth == list) << lines[0];
+    }
+}
+
+TEST_F(TrackTexts, MalformedTrackGivesOneLineThatNamesTheKeyAndLeavesTheEarlierRoad) {
+    play(oneTree);
+    for (const std::string line :
+         {"slides.main:ab%4", "slides.main:%+1", "slides.0:U+0x41", "slides.0.positionCurveTo:x_to_y", "slides.len:-2",
+          "slides.len:40951809", "definition.%zz.block:", "definition.a.prefabNth:8193"}) {
+        log.clear();
+        play("slides.main:aaa\nslides.0:aaa\ndefinition.a.block:\n" + line);
+        ASSERT_EQ(log.errors.size(), 1u) << line;
+        EXPECT_TRUE(log.errors[0].starts_with("test.txt: " + GUtils::serKey(line) + ": ")) << log.errors[0];
+        EXPECT_EQ(road.getViewportLen(), 20) << line;
+        EXPECT_EQ(propsAt(1).size(), 1u) << line;
+    }
+
+    log.clear();
+    road.resourceWhenPlayerStarts.reset();
+    road.reload();
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_TRUE(slideAt(0));
+}
+
+TEST_F(TrackTexts, EntryKeepsItsHooksAndFallsBackToItsDefaults) {
+    road.defaultTrackMenuEntry = {.hooks = "a:b", .dayNightFactor = 1};
+    road.loadEntryFromFileContents("e", GUtils::serToMap({"e.name:Coast", "e.extraNitroSpeedMax:2", "f.prefix:x"}));
+    const TrackMenuEntry& entry = *road.defaultTrackMenuEntry;
+    EXPECT_EQ(std::tie(entry.name, entry.hooks, entry.prefix), std::tuple("Coast", "a:b", ""));
+    EXPECT_EQ(std::tie(entry.extraNitroSpeedMax, entry.dayNightFactor, entry.updateSlideContents),
+              std::tuple(2.0f, 0.0004f, -1));
+
+    TrackMenuEntry current{.commands = "own"};
+    EXPECT_TRUE(current.copyFrom(&entry));
+    EXPECT_EQ(std::tie(current.hooks, current.commands), std::tuple("a:b", "own"));
+}
+
+TEST_F(TrackTexts, EveryFieldReadsBackAsItWasWritten) {
+    const SlideLayer layer{"a:b",        u"t t",    u"t t",    {},        {1, 2, 3}, {4, 5, 6},    ApplyCurveTo::Y_to_Z,
+                           {{{{1, 2}}}}, {7, 8, 9}, {1, 0, 1}, {2, 2, 1}, {0, 1, 1}, {1, 2, 3, 4}, {5, 6, 7, 8}};
+    const DesignDefinition definition{.name = ':',
+                                      .generatorName = "test",
+                                      .include = 'i',
+                                      .position = {1, 2, 3},
+                                      .rotation = {4, 5, 6},
+                                      .scale = {7, 8, 9},
+                                      .prefab = rock,
+                                      .prefabNth = {{nullptr, &tree, nullptr, &rock}},
+                                      .collisionAABB = {1, 2, 3, 4},
+                                      .visibleBefore = 2,
+                                      .visibleAfter = 3,
+                                      .command = "repeat 2;cancel",
+                                      .notes = "see: here"};
+    const std::u16string design = u"a%  U+  \n  \xD800     \U0001F600:";
+    for (const bool blocks : {false, true}) {
+        road.super8KBuffers.clear();
+        road.slideDesigns = design;
+        road.moreSlideDesigns = {nullptr, std::make_shared<SlideLayer>(layer)};
+        road.designDefinitions = {nullptr};
+        define({.name = 'a', .visibleAfter = 9});
+        for (const char16_t name : u"a(\n\xDC00"s) define({.name = name});
+        define(definition);
+        read(written(blocks));
+
+        EXPECT_EQ(log.errors, Texts());
+        EXPECT_EQ(road.old_slideDesigns, design);
+        const auto layerFields = [](const SlideLayer& l) {
+            return std::tie(l.name, l.old_slideDesigns, l.basePosition, l.randomPosition, l.positionCurveTo,
+                            l.positionCurve->keys.at(0).value, l.baseRotation, l.randomRotation, l.baseScale,
+                            l.randomScale, l.collisionAABB, l.playerArea);
+        };
+        EXPECT_TRUE(layerFields(*road.moreSlideDesigns.at(1)) == layerFields(layer));
+
+        const DefinitionMap found = lastDefinitions(road.designDefinitions);
+        EXPECT_EQ(found.size(), 5u);
+        EXPECT_EQ(found.at('a')->visibleAfter, 0);
+        const auto otherFields = [](const DesignDefinition& d) {
+            return std::tie(d.generatorName, d.collisionAABB, d.visibleBefore, d.visibleAfter, d.command, d.notes);
+        };
+        EXPECT_TRUE(GRoad::sameAttributes(*found.at(':'), definition));
+        EXPECT_TRUE(otherFields(*found.at(':')) == otherFields(definition));
+    }
+}
+
+TEST_F(TrackTexts, LinesFollowTheLayerOrderWithTheirDesignsInOneColumn) {
+    read("slides.main:ab\nslides.0:c\nslides.0.name:undergrowth\nslides.1:d");
+    road.slideLayersOrder = " 1,main,7";
+    road.slideDesignsLength = 3;
+    Texts lines;
+    road.saveSlidesToFileContents(lines);
+    ASSERT_EQ(lines.size(), 27u);
+    EXPECT_EQ(Texts(lines.begin(), lines.begin() + 5), (Texts{"slides.1()           :d  ", "slides.main(main)    :ab ",
+                                                              "slides.0(undergrowth):c  ", "", "slides.1.name:"}));
+    EXPECT_EQ(lines[15], "");
+    EXPECT_EQ(lines[16], "slides.0.name:undergrowth");
+}
+
+TEST_F(TrackTexts, EditsToALongTrackAreWritten) {
+    read("slides.main:" + std::string(9999, 'a') + "z");
+    EXPECT_TRUE(road.updateSlide(10001, 'b'));
+    EXPECT_FALSE(road.updateSlide(-1, 'b'));
+    read(written(false));
+    EXPECT_EQ(road.old_slideDesigns, u"ab" + std::u16string(9997, 'a') + u"z");
+}
+
+TEST_F(TrackTexts, WhatCannotBeWrittenIsReportedAndHarmsNothingElse) {
+    road.slideDesigns = u"a%b";
+    define({.name = 'a', .prefab = scene().createTemplate("Unlisted"), .notes = "x\nslides.len:1"});
+    read(written(true));
+    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(road.old_slideDesigns, u"a b");
+    EXPECT_FALSE(road.designDefinitions.at(0)->prefab);
+}
+
+TEST_F(TrackTexts, AssetSourceKeepsItsEntriesAndItsLookupsInStep) {
+    source.assetEntries->push_back({"Tree", rock});
+    EXPECT_EQ(source.getAssetFromPath("Tree").get(), &rock);
+    EXPECT_EQ(source.getAssetPath(rock), "Tree");
+    source.registerAssetInPath("Tree", slide);
+    EXPECT_EQ(source.getAssetFromPath("Tree").get(), &slide);
+
+    EXPECT_FALSE(source.unregisterAssetInPath("Tree", rock));
+    EXPECT_TRUE(source.unregisterAssetInPath("Tree", slide));
+    EXPECT_FALSE(source.getAssetFromPath("Tree"));
+    EXPECT_FALSE(source.getAssetPath(tree));
+}
+
+}  // namespace
+}  // namespace velzar
