@@ -106,6 +106,7 @@ void stopAfterGoal(const Ride& ride) {
         rider.rotation = GUtils::filter3f(rider.rotation, {0, -140 * side, 0}, 1, ride.frame.dt);
         rider.position.x = filterf(rider.position.x, 0.1f * side, 1, ride.frame.dt);
     }
+    if (ride.frame.menuHasInput) return;
     if (Input::anyKeyDown() || anyAreaWentDown({TouchArea::autoaccel})) ride.game.startWithOtherMusic();
 }
 
