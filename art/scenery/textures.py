@@ -66,11 +66,11 @@ FLOORS = {
     "lawn": _floor("#3fae2e", "#74d43c", ("#ffffff", "#ffe23a"), 70, 1.5),
     "dry_grass": _floor("#9cb832", "#d8d24a", ("#f2542d", "#7aa02a"), 110, 1.8),
     "red_earth": _floor("#c2502a", "#e67c3c", ("#8f3620", "#f0a060"), 90, 1.8),
-    "sand": _floor("#e8a850", "#fbcf78", ("#c98540",), 60, 1.6),
+    "sand": _floor("#dc9c4c", "#f0c070", ("#c98540",), 60, 1.6),
     "salt": _floor("#dccfc0", "#f0e8e0", cells=9, seam="#c2a888"),
     "forest": _floor("#2a7a34", "#55a83a", ("#8a6a2e", "#d8e86a"), 80, 1.8),
     "scree": _floor("#8c8a58", "#bfae62", ("#77747e", "#e8ecf4"), 130, 2.6),
-    "snow": _floor("#b4c8ec", "#e6eefc"),
+    "snow": _floor("#a4bce8", "#dce6fa"),
     "paving": _floor("#4a4470", "#625a8e", cells=8, seam="#302a50"),
 }
 

@@ -41,8 +41,8 @@ class Track:
 
 
 def start(route, *commands):
-    route.event("start", *commands)
-    route.place("landmarks", Prop("StartGantry"), ahead=16)
+    route.event("start", "dust.density 0", *commands)
+    route.place("landmarks", Prop("StartGantry"), ahead=21)
     route.place("landmarks", Prop("ChequeredLine"), ahead=2)
 
 
@@ -81,7 +81,7 @@ def fog(color, near=0.5, far=1.12):
 
 
 def dust(color, density):
-    return *_channels("dust.color", "rgba", color), f"dust.density {density}"
+    return *_channels("dust.color", "rgba", color), f"dust.density {density}", "dust.life 1"
 
 
 def dust_box(position, scale):

@@ -89,7 +89,7 @@ def hoodoo(chance, height):
 
 @model(6, 9, 7.5)
 def dune(chance, height):
-    return crag([(26, -2), (11, height * 0.6), (0, height)], ["#f0b45c", "#fbcf78"], chance, 6, 0.25)
+    return crag([(26, -2), (11, height * 0.6), (0, height)], ["#e0a050", "#ecb868"], chance, 6, 0.25)
 
 
 @model(17, 19, 18)

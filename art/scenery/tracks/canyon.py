@@ -56,13 +56,12 @@ ARENA = (LAND, BUTTES, *STADIUM, row(FAR, Prop("Saguaro", x=-6), 13, 5))
 HEAT_HAZE = fog((1, 0.86, 0.68))
 STORM = (
     "notification DUST STORM",
-    *fog((0.9, 0.58, 0.3), 0.06, 0.55),
-    *dust((0.93, 0.66, 0.36, 0.55), 4),
+    *fog((0.9, 0.58, 0.3), 0.02, 0.45),
+    *dust((0.86, 0.54, 0.26, 1), 3),
     *dust_box((0, 0, 6), (26, 6, 14)),
-    "dust.life 1.3",
     "dust.lighting false",
 )
-CALM = (*HEAT_HAZE, *(f"dust.{what}.reset" for what in ("color", "density", "life", "lighting", "position", "scale")))
+CALM = (*HEAT_HAZE, *(f"dust.{what}.reset" for what in ("color", "density", "life", "lighting", "position", "scale")), "dust.density 0")
 
 
 def _outpost(r):

@@ -126,7 +126,7 @@ def _cliffs(r):
 
 
 def _villages(r):
-    checkpoint(r, 31, "floor.transition 3", f"floor.texture {floor('dry_grass')}")
+    checkpoint(r, 30, "floor.transition 3", f"floor.texture {floor('dry_grass')}")
     with r.lined_with(*VILLAGE):
         r.straight(60)
         r.right(30, MEDIUM)

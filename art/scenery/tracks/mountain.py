@@ -48,7 +48,7 @@ ARENA = (FLAGS, row("landmarks", Prop("Grandstand", x=9, y=1.2), 22))
 
 CLEAR_AIR = fog((0.74, 0.86, 1), 0.45, 1)
 FOG_BANK = ("notify FOG", *fog((0.88, 0.91, 0.95), 0.04, 0.48))
-SNOWFALL = (*dust((1, 1, 1, 0.5), 3), *dust_box((0, 1, 6), (22, 7, 12)), "dust.lighting true")
+SNOWFALL = (*dust((1, 1, 1, 0.9), 3), *dust_box((0, 1, 6), (22, 7, 12)))
 
 
 def _forest(r):
@@ -120,7 +120,7 @@ def _ledge(r):
 
 
 def _summit(r):
-    checkpoint(r, 31, f"floor.texture {floor('snow')}")
+    checkpoint(r, 29, f"floor.texture {floor('snow')}")
     with r.lined_with(*SNOWFIELD):
         r.slope(5)
         r.right(45, MEDIUM)
@@ -136,7 +136,7 @@ def _summit(r):
         r.slope(5)
         r.left(36, EASY)
         r.right(45, MEDIUM)
-        r.event("above the clouds", "dust.density.reset", *CLEAR_AIR)
+        r.event("above the clouds", "dust.density 0", *CLEAR_AIR)
         r.slope(-5)
         r.rails = LEFT_RAIL
         r.straight(70)
@@ -151,7 +151,7 @@ def _summit(r):
 
 
 def _descent(r):
-    checkpoint(r, 31, "mux FINAL STAGE")
+    checkpoint(r, 29, "mux FINAL STAGE")
     with r.lined_with(*SNOWFIELD):
         r.slope(-5)
         r.straight(70)
