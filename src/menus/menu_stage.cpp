@@ -1,6 +1,7 @@
 // The first stage of the settings dispatch: what takes effect while the options menu has paused the race.
 #include <fmt/core.h>
 
+#include "core/clock.hpp"
 #include "core/device.hpp"
 #include "core/logging.hpp"
 #include "core/wraps.hpp"
@@ -35,7 +36,9 @@ void settleCamera(VEdevodovGameController& game) {
 
 void chooseCamera(const SettingRequest& request) {
     VEdevodovGameController& game = request.game;
-    game.performCameraChange(GUtils::wrapi(request.value, game.view.cameraPresets), !game.race.intro, 1);
+    // A glide would not move before the race goes on, and the player could not see what is being chosen.
+    const float glideSeconds = GUtils::timeSpeed() == 0 ? 0 : 1;
+    game.performCameraChange(GUtils::wrapi(request.value, game.view.cameraPresets), !game.race.intro, glideSeconds);
     settleCamera(game);
     request.store(StoredKey::camera);
     logPerformed("CAMERA");

@@ -18,12 +18,12 @@ protected:
     /// The automatic pick after that long at that frame rate.
     float pickAfter(float seconds, float rate) {
         game.autoPreset.debugFps = rate;
-        wait(seconds);
+        run(seconds);
         return game.autoPreset.gfxPresetAutoChange;
     }
 
-    CameraMaterial& pass = addObjectWith<CameraMaterial>();
-    MeshRenderer& cheapSky = addObjectWith<MeshRenderer>();
+    CameraMaterial& pass = make<CameraMaterial>("CameraMaterial");
+    MeshRenderer& cheapSky = make<MeshRenderer>("MeshRenderer");
 };
 
 TEST_F(Graphics, EachPresetSetsItsQualityResolutionAndWorkload) {
@@ -41,7 +41,7 @@ TEST_F(Graphics, EachPresetSetsItsQualityResolutionAndWorkload) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.value);
-        send(GFXPRESET, row.value);
+        apply(GFXPRESET, row.value);
         EXPECT_EQ(quality().current, row.level);
         EXPECT_EQ(screen().width, row.width);
         EXPECT_EQ(game.smoke.renderParticles, row.particles);
@@ -55,10 +55,10 @@ TEST_F(Graphics, TheAutomaticPresetFollowsTheRateOneStepAtATime) {
     EXPECT_EQ(pickAfter(1.5f, 20), 0.5f) << "it waits between steps";
     EXPECT_EQ(pickAfter(30, 20), 0.15f);
     EXPECT_EQ(pickAfter(30, 50), 0.15f);
-    send(FPS, 30);
+    apply(FPS, 30);
     EXPECT_EQ(pickAfter(60, 50), 1) << "the band follows the frame-rate mode";
 
-    send(GFXPRESET, 0.5f);
+    apply(GFXPRESET, 0.5f);
     pickAfter(30, 5);
     EXPECT_EQ(quality().current, 2) << "a chosen preset stays";
 }
@@ -74,37 +74,37 @@ TEST_F(Graphics, ASlowMachineGetsItsLowPresetBackAfterAPause) {
 }
 
 TEST_F(Graphics, EachLookChoosesItsMaterialAndStrength) {
-    send(GFXPRESET, 0.75f);
+    apply(GFXPRESET, 0.75f);
     const struct {
         float value;
         int material;
         float strength;
     } cases[]{{0.15f, 0, 0.125f}, {0.5f, 0, 0.063f}, {0.75f, 1, 0.083f}, {1, 2, 0.088f}, {0.25f, 0, 0.088f}};
     for (const auto& [value, material, strength] : cases) {
-        send(GFXPOST, value);
+        apply(GFXPOST, value);
         EXPECT_EQ(pass.material, game.postLook.cameraMaterials[material]) << value;
         EXPECT_EQ(pass.material->number("_CRTScale"), strength) << value;
     }
-    send(GFXPOST, -1);
+    apply(GFXPOST, -1);
     EXPECT_FALSE(pass.enabled);
 
-    send(GFXPOST, 0);
+    apply(GFXPOST, 0);
     EXPECT_TRUE(pass.enabled);
-    send(GFXPRESET, 0);
+    apply(GFXPRESET, 0);
     EXPECT_FALSE(pass.enabled) << "the automatic look gives way on very low graphics";
 }
 
 TEST_F(Graphics, TheAnimatedLooksMoveWithTimeAndSpeed) {
     const auto fringes = [&] { return Vec3(pass.material->vector("_ColorScale")) * 1000.0f; };
-    player.maxSpeed.z = 10;
-    player.speed.z = -10;
+    rider.maxSpeed.z = 10;
+    rider.speed.z = -10;
     game.updateGfxPost_retro(1);
     EXPECT_TRUE(isNear(fringes(), {-0.680f, -0.259f, 0.683f}, 0.002f));
     EXPECT_TRUE(isNear(Vec3(pass.material->vector("_DsplScale")), {3, 0.5f, 0}));
     game.updateGfxPost_color(1);
     EXPECT_TRUE(isNear(fringes(), {-1.030f, -0.259f, 0.683f}, 0.002f));
 
-    player.maxSpeed.z = 0;
+    rider.maxSpeed.z = 0;
     game.updateGfxPost_retro(1);
     EXPECT_TRUE(isFinite(fringes()));
 }

@@ -9,14 +9,14 @@ using Hints = MenuFixture;
 
 TEST_F(Hints, TouchDevicesGetSteeringHintsThatMakeWayForTheMenu) {
     game.hints.menuLeftMarker = line(6);
-    game.hints.menuButton = addObjectWith<Image>().object();
+    game.hints.menuButton = make<Image>("Image").object();
     start();
-    wait(0.5f);
+    run(0.5f);
     EXPECT_FALSE(line(6).object().activeSelf());
     EXPECT_FALSE(game.hints.menuButton->activeSelf());
 
     tapAt(0.3f, 0.5f);
-    wait(0.5f);
+    run(0.5f);
     EXPECT_TRUE(line(6).object().activeSelf());
     EXPECT_EQ(line(6).text, "◄");
     EXPECT_TRUE(game.hints.menuButton->activeSelf());
@@ -26,7 +26,7 @@ TEST_F(Hints, TouchDevicesGetSteeringHintsThatMakeWayForTheMenu) {
 }
 
 TEST_F(Hints, NitroBlinksSlowlyWhenReadyAndFastWhileItBurns) {
-    Text& indicator = addObjectWith<Text>();
+    Text& indicator = make<Text>("Text");
     game.hints.turboIndicator = indicator;
     start();
     const auto pattern = [&] {
@@ -38,9 +38,9 @@ TEST_F(Hints, NitroBlinksSlowlyWhenReadyAndFastWhileItBurns) {
         return shown;
     };
     EXPECT_EQ(pattern(), "............");
-    player.canNitro = true;
+    rider.canNitro = true;
     EXPECT_EQ(pattern(), "xxxxxxxx....");
-    player.nitro = true;
+    rider.nitro = true;
     EXPECT_EQ(pattern(), "x.x.x.x.x.x.");
 
     updateHints(game, 0);
@@ -49,7 +49,7 @@ TEST_F(Hints, NitroBlinksSlowlyWhenReadyAndFastWhileItBurns) {
 }
 
 TEST_F(Hints, TheNitroToggleShowsItsStateAndBlinksAgainstIt) {
-    Image& toggle = addObjectWith<Image>();
+    Image& toggle = make<Image>("Image");
     game.hints.turboToggle = toggle.object();
     game.hints.turboToggleImageOn = std::make_shared<Texture>();
     game.hints.turboToggleImageOff = std::make_shared<Texture>();
@@ -59,7 +59,7 @@ TEST_F(Hints, TheNitroToggleShowsItsStateAndBlinksAgainstIt) {
     game.nitro.turboToggleEnabled = true;
     updateHints(game, 0);
     EXPECT_EQ(toggle.sprite, game.hints.turboToggleImageOn);
-    player.canNitro = true;
+    rider.canNitro = true;
     updateHints(game, 0);
     EXPECT_EQ(toggle.sprite, game.hints.turboToggleImageOff);
 }

@@ -13,7 +13,7 @@ protected:
         std::string replies;
         for (int count = 0; count < presses; ++count) {
             tap(key);
-            replies += notification().substr(notification().rfind(' ') + 1) + "|";
+            replies += notification.text.substr(notification.text.rfind(' ') + 1) + "|";
         }
         return replies;
     }
@@ -45,44 +45,43 @@ TEST_F(HotKeys, ShiftStepsBackAndChangesTheMusicTrack) {
 TEST_F(HotKeys, RestartNeedsASecondPressWithinTwoSecondsUnlessTimeIsUp) {
     for (const auto& [pause, reply] :
          {std::pair{2.5f, "confirm!|"}, {2.5f, "confirm!|"}, {1.5f, "Restart!|"}, {2.5f, "confirm!|"}}) {
-        wait(pause);
+        run(pause);
         EXPECT_EQ(repliesTo(Key::R, 1), reply);
     }
-    wait(2.5f);
+    run(2.5f);
     game.race.timeUp = true;
-    step({NamedButtonEvent{"Fire1", true}});
+    stepWith({NamedButtonEvent{"Fire1", true}});
     EXPECT_TRUE(game.menu.tracksMenuVisible);
 }
 
 TEST_F(HotKeys, DeveloperKeysNeedDebugMode) {
-    game.controls.autoaccelconfig = -1;
-    player.position.z = 0;
+    park();
     tap(Key::Digit8);
     tap(Key::B);
-    EXPECT_LT(player.position.z, 1);
-    EXPECT_EQ(game.motion.behaviour, EnumBehaviourType::original);
+    EXPECT_LT(rider.position.z, 1);
+    EXPECT_EQ(game.motion.behaviour, EnumBehaviourType::centered3D);
 
     game.setup.debugMode = true;
     hold(Key::Digit8);
     hold(Key::Digit5);
     step();
-    EXPECT_NEAR(player.position.z, 500 - 2 * 7, 1);
-    EXPECT_TRUE(notification().find("lap:0%") != std::string::npos) << "without a road: " << notification();
+    EXPECT_NEAR(rider.position.z, 500 - 2 * 7, 1);
+    EXPECT_NE(notification.text.find("lap:24."), std::string::npos) << notification.text;
     release(Key::Digit5);
-    EXPECT_EQ(repliesTo(Key::B, 2), "ARCADE|SIM|");
+    EXPECT_EQ(repliesTo(Key::B, 2), "SIM|ARCADE|");
 }
 
 TEST_F(HotKeys, TheOverlayShowsStateAndInputUntilItIsSwitchedOff) {
-    Text& overlay = addObjectWith<Text>();
+    Text& overlay = make<Text>("Text");
     game.overlay.logger = overlay;
     game.setup.debugMode = true;
     game.drive.verticalMultiplier = 0;
     tap(Key::O);
-    step({KeyEvent{Key::Up, true}, KeyEvent{Key::Space, true}});
+    stepWith({KeyEvent{Key::Up, true}, KeyEvent{Key::Space, true}});
     for (const char* part : {"A----(", " eng=0% ", "| -0.75 60fps (28..55, ", "| NONE\ntouches:0  | US\nX:0 Y:1 "}) {
         EXPECT_NE(overlay.text.find(part), std::string::npos) << part << " in " << overlay.text;
     }
-    EXPECT_EQ(player.maxSpeed.z, 0);
+    EXPECT_EQ(rider.maxSpeed.z, 0);
 
     tap(Key::O);
     EXPECT_FALSE(overlay.object().activeSelf());

@@ -2,21 +2,16 @@
 
 #include "engine/input.hpp"
 #include "menus/options_table.hpp"
-#include "race/register_types.hpp"
 
 namespace velzar {
 
-MenuFixture::MenuFixture()
-    : game(addObjectWith<VEdevodovGameController>()), player(game.object().addComponent<VEdevodovActor>()) {
-    registerRaceTypes();
+MenuFixture::MenuFixture() {
     Input::bindings().axes = {{"Horizontal", {{Key::Left}, {Key::Right}}}, {"Vertical", {{Key::Down}, {Key::Up}}}};
     quality().levels.resize(5);
     quality().current = 3;
 
-    game.setup.debugMode = false;
-    for (int count = 0; count < 8; ++count) game.menu.menuLines.emplace_back(addObjectWith<Text>().object());
-    game.messages.notification = addObjectWith<Text>();
-    game.music.musicSound = addObjectWith<AudioSource>();
+    for (int count = 0; count < 8; ++count) game.menu.menuLines.emplace_back(make<Text>("Text").object());
+    game.music.musicSound = make<AudioSource>("AudioSource");
     const auto clip = std::make_shared<AudioClip>();
     clip->length = 60;
     game.music.musicTracks.assign(3, {"Tune", clip});
@@ -26,7 +21,7 @@ MenuFixture::MenuFixture()
 }
 
 void MenuFixture::start() {
-    engine.start();
+    RaceRig::start();
     step();
 }
 
@@ -38,24 +33,23 @@ void MenuFixture::startInTracksMenu() {
     ASSERT_TRUE(game.menu.tracksMenuVisible);
 }
 
-void MenuFixture::wait(float seconds) {
-    for (int frames = roundToInt(seconds * 60); frames > 0; --frames) step();
+void MenuFixture::stepWith(const std::vector<InputEvent>& events) {
+    for (const InputEvent& event : events) send(event);
+    step();
 }
 
 void MenuFixture::tap(Key key, int times) {
-    for (int count = 0; count < times; ++count) {
-        hold(key);
-        release(key);
-    }
+    for (int count = 0; count < times; ++count) press(key);
 }
 
-void MenuFixture::touch(float x, float y, bool down) {
-    step({TouchEvent{0, down, Vec2(x, y) * screen().size()}});
+void MenuFixture::fingerAt(float x, float y, bool down) {
+    touch({x, y}, down);
+    step();
 }
 
 void MenuFixture::tapAt(float x, float y) {
-    touch(x, y);
-    touch(x, y, false);
+    fingerAt(x, y);
+    fingerAt(x, y, false);
 }
 
 void MenuFixture::goToRow(std::string_view title) {
@@ -64,7 +58,7 @@ void MenuFixture::goToRow(std::string_view title) {
     ASSERT_TRUE(currentLine().starts_with(title)) << "no row " << title;
 }
 
-void MenuFixture::send(int number, float value) {
+void MenuFixture::apply(int number, float value) {
     number = game.performUpdateSettingFromMenu(true, number, value, false, 0);
     number = game.performUpdateSettingFromUpdate(true, number, value, false, false, 0);
     game.performUpdateSettingFromUpdate2(true, number, value, false, false, 0, 0);

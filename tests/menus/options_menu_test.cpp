@@ -11,17 +11,17 @@ class OptionsMenu : public MenuFixture {
 protected:
     void SetUp() override {
         start();
-        wait(3);
+        run(3);
     }
 
     static int ghostVersion() { return settings().getInt("ghost.local.version").value_or(0); }
 };
 
 TEST_F(OptionsMenu, PausesTheRaceUntilItIsContinued) {
-    game.sounds.windSound = addObjectWith<AudioSource>();
+    game.sounds.windSound = make<AudioSource>("AudioSource");
     tap(Key::Escape);
     const float pausedAt = GUtils::absoluteTime();
-    wait(1);
+    run(1);
     EXPECT_EQ(GUtils::absoluteTime(), pausedAt);
     EXPECT_EQ(game.sounds.windSound->volume, 0);
     EXPECT_EQ(currentLine(), "Continue Game");
@@ -30,7 +30,7 @@ TEST_F(OptionsMenu, PausesTheRaceUntilItIsContinued) {
     EXPECT_EQ(GUtilsInput::getAreaByPosition({0.5f, 0.4f})->name, "menu.vbutt");
 
     tap(Key::Return);
-    wait(1);
+    run(1);
     EXPECT_GT(GUtils::absoluteTime(), pausedAt + 0.9f);
     EXPECT_FALSE(line(2).object().activeSelf());
     EXPECT_NE(GUtilsInput::getAreaByPosition({0.3f, 0.4f})->name, "menu.vbutt");
@@ -54,8 +54,8 @@ TEST_F(OptionsMenu, TheInputPresetDecidesWhichButtonsOpenIt) {
     for (const auto& [preset, button, opens] : cases) {
         game.toggleMenu(false);
         game.updateInputPreset(preset);
-        step({NamedButtonEvent{button, true}});
-        step({NamedButtonEvent{button, false}});
+        stepWith({NamedButtonEvent{button, true}});
+        stepWith({NamedButtonEvent{button, false}});
         EXPECT_EQ(game.menu.menuVisible, opens) << preset << " " << button;
     }
 }
@@ -63,7 +63,7 @@ TEST_F(OptionsMenu, TheInputPresetDecidesWhichButtonsOpenIt) {
 TEST_F(OptionsMenu, RowsAndChoicesWrapRoundAndOnlyChoicesRepeat) {
     tap(Key::Escape);
     hold(Key::Up);
-    wait(1);
+    run(1);
     release(Key::Up);
     EXPECT_EQ(currentLine(), "Exit Game");
     EXPECT_EQ(line(4).color.a, 0.1f);
@@ -73,7 +73,7 @@ TEST_F(OptionsMenu, RowsAndChoicesWrapRoundAndOnlyChoicesRepeat) {
     EXPECT_EQ(currentLine(), "Sound Volume: 0%");
     hold(Key::Left);
     EXPECT_EQ(game.music.sfxVolume, 1);
-    wait(0.55f);
+    run(0.55f);
     EXPECT_EQ(game.music.sfxVolume, 0.75f);
 }
 
@@ -95,6 +95,15 @@ TEST_F(OptionsMenu, EveryChoiceReachesItsFieldAndShowsAgainAfterReopening) {
     }
 }
 
+TEST_F(OptionsMenu, ANewCameraShowsAtOnceThoughTheClockStands) {
+    goToRow("Camera");
+    const float near = distance(chaseCamera.object().position(), rider.object().position());
+    tap(Key::Right, 2);
+    EXPECT_EQ(currentLine(), "Camera: far");
+    EXPECT_GT(distance(chaseCamera.object().position(), rider.object().position()), near + 0.5f);
+    EXPECT_TRUE(controllerStatics().cameraUseGameTime);
+}
+
 TEST_F(OptionsMenu, ShowsWhatAHotKeyChangedSinceTheLastOpening) {
     goToRow("Motorbike Lights");
     game.toggleMenu();
@@ -108,7 +117,7 @@ TEST_F(OptionsMenu, KeysHeldWhilePausingDoNothingUntilPressedAgain) {
     for (const Key key : {Key::Up, Key::Left, Key::Right, Key::Return}) {
         hold(key);
         tap(Key::Escape);
-        wait(1);
+        run(1);
         release(key);
         step();
         EXPECT_TRUE(game.menu.menuVisible) << keyName(key);
@@ -126,17 +135,17 @@ TEST_F(OptionsMenu, GhostsAreForgottenOnlyByTwoQuickPressesOnTheirOwnRow) {
     tap(Key::Return);
     tap(Key::Down);
     tap(Key::Return);
-    EXPECT_EQ(notification(), "Double press quickly to confirm ACTION!");
+    EXPECT_EQ(notification.text, "Double press quickly to confirm ACTION!");
 
     game.toggleMenu();
     goToRow("Continue Game");
     game.optionsMenu.menuOffset = menuRowOf(MUX_MENU_ENTRIES::RESETGHOSTS);
     tap(Key::Return);
-    wait(0.8f);
+    run(0.8f);
     tap(Key::Return);
     EXPECT_EQ(ghostVersion(), 0);
 
-    wait(0.6f);
+    run(0.6f);
     tap(Key::Return);
     EXPECT_EQ(ghostVersion(), 1);
     EXPECT_FALSE(game.stages.ghostRecordingsTimes.contains("stage1"));
@@ -146,20 +155,20 @@ TEST_F(OptionsMenu, RestartNeedsADoublePressAndSixSingleOnesSwitchTheOverlay) {
     goToRow("Restart Game");
     for (int press = 0; press < 6; ++press) {
         EXPECT_FALSE(game.overlay.loggerEnabled);
-        wait(1);
+        run(1);
         tap(Key::Return);
     }
     EXPECT_TRUE(game.overlay.loggerEnabled);
-    EXPECT_FALSE(logged.contains("performRestart"));
+    EXPECT_FALSE(log.contains("performRestart"));
 
     tap(Key::Return);
-    EXPECT_TRUE(logged.contains("performRestart"));
+    EXPECT_TRUE(log.contains("performRestart"));
     EXPECT_FALSE(game.menu.menuVisible);
 }
 
 TEST_F(OptionsMenu, WorksOnTheGameOverScreenWithoutLeavingIt) {
     game.beginGameOver(GUtils::absoluteTime());
-    wait(3);
+    run(3);
     goToRow("Sound Volume");
     tap(Key::Left);
     EXPECT_EQ(settings().getFloat("menu.sfxvolume"), 0.75f);
@@ -177,11 +186,11 @@ TEST_F(OptionsMenu, WorksByTouchAndADragIsNoOk) {
     EXPECT_EQ(currentLine(), "Camera: first person");
     EXPECT_EQ(game.view.cameraPreset, 2);
 
-    touch(0.5f, 0.35f);
-    touch(0.5f, 0.85f);
+    fingerAt(0.5f, 0.35f);
+    fingerAt(0.5f, 0.85f);
     EXPECT_EQ(currentLine(), "Motorbike Lights: on");
     step();
-    touch(0.5f, 0.85f, false);
+    fingerAt(0.5f, 0.85f, false);
     EXPECT_EQ(currentLine(), "Sound Volume: 100%");
 
     tapAt(0.5f, 0.4f);
@@ -196,7 +205,7 @@ TEST_F(OptionsMenu, EndGameLeadsToTheTracksMenuAndExitQuits) {
 
     goToRow("End Game");
     tap(Key::Return);
-    wait(1);
+    run(1);
     EXPECT_TRUE(game.race.intro);
     EXPECT_TRUE(game.menu.tracksMenuVisible);
     EXPECT_EQ(GUtils::timeSpeed(), 1);

@@ -53,9 +53,9 @@ TEST_F(Settings, AResetIsNotUndoneByOpeningAMenu) {
     for (const char* word : {"graphics", "postprocess", "performance"}) addEntry("", word);
     settings().setString("menu.country", "FR");
     start();
-    send(SFXVOLUME, 0);
-    send(GFXPRESET, 0.5f);
-    send(RESET, -1);
+    apply(SFXVOLUME, 0);
+    apply(GFXPRESET, 0.5f);
+    apply(RESET, -1);
     EXPECT_EQ(controllerStatics().globalSfxVolume, 0.75f);
     EXPECT_EQ(quality().current, 3);
 
@@ -73,10 +73,10 @@ TEST_F(Settings, AResetIsNotUndoneByOpeningAMenu) {
 TEST_F(Settings, TheFrameRateCapDoesNotReplaceTheStoredMode) {
     addEntry("", "performance");
     start();
-    send(FPS, 240);
+    apply(FPS, 240);
     for (int frame = 0; frame < 30; ++frame) engine.step({.duration = 0.001f});
     EXPECT_EQ(application().targetFrameRate, 60);
-    wait(1);
+    run(1);
     tap(Key::Escape);
     EXPECT_EQ(settings().getFloat("menu.fps"), 240);
 }
@@ -85,21 +85,21 @@ TEST_F(Settings, AVolumeWithoutAValueStepsAQuarterAndIsStoredAsApplied) {
     start();
     for (const auto& [before, after] : {std::pair{1.0f, 0.0f}, {0.1f, 0.25f}, {0.75f, 1.0f}}) {
         game.music.sfxVolume = before;
-        send(SFXVOLUME, -1);
+        apply(SFXVOLUME, -1);
         EXPECT_EQ(game.music.sfxVolume, after);
         EXPECT_EQ(settings().getFloat("menu.sfxvolume"), after);
     }
-    EXPECT_EQ(notification(), "Set SFX volume to 100%");
+    EXPECT_EQ(notification.text, "Set SFX volume to 100%");
 
     game.music.musicSound = nullptr;
-    send(MUSICVOLUME, 0.5f);
+    apply(MUSICVOLUME, 0.5f);
     EXPECT_FALSE(settings().hasKey("menu.musicvolume"));
 }
 
 TEST_F(Settings, AnInputValueOffTheScaleLeavesThePreset) {
     start();
     for (const auto& [value, preset] : {std::pair{0.25f, 1}, {-1.0f, 1}, {1.2f, 4}, {1.25f, 4}, {0.24f, 0}}) {
-        send(INPUTPRESET, value);
+        apply(INPUTPRESET, value);
         EXPECT_EQ(game.controls.inputPreset, preset) << value;
     }
 }

@@ -12,7 +12,7 @@ TEST_F(TracksMenu, OpensAtTheDefaultAndLaterAtTheTrackLastRaced) {
     desert.prefix = "desert";
     desert.extraNitroSpeedMax = 2;
     addEntry("Coast", "default").image = std::make_shared<Texture>();
-    game.tracksMenu.menuImage = addObjectWith<Image>();
+    game.tracksMenu.menuImage = make<Image>("Image");
     startInTracksMenu();
     EXPECT_EQ(currentLine(), "Coast");
     EXPECT_EQ(line(4).text, "");
@@ -27,12 +27,12 @@ TEST_F(TracksMenu, OpensAtTheDefaultAndLaterAtTheTrackLastRaced) {
     EXPECT_EQ(game.nitro.extraNitroSpeedMax, 2);
 
     game.performStart();
-    wait(1);
+    run(1);
     EXPECT_EQ(currentLine(), "Desert");
 }
 
 TEST_F(TracksMenu, ATrackCanMoveTheRivalsLanesAndTheNextOnePutsThemBack) {
-    EnemyProperties& rival = *addObjectWith<VEdevodovEnemyController>().enemies.emplace_back(new EnemyProperties);
+    EnemyProperties& rival = *enemies.enemies.emplace_back(new EnemyProperties);
     const Vec3 own = rival.position;
     TrackMenuEntry& narrow = addEntry("Narrow");
     narrow.enemyOverwriteCriteria = "all";
@@ -49,7 +49,7 @@ TEST_F(TracksMenu, TheOkThatOpenedItSelectsNothing) {
     game.setup.debugModeDisableIntros = false;
     start();
     hold(Key::Return);
-    wait(1);
+    run(1);
     release(Key::Return);
     EXPECT_TRUE(game.menu.tracksMenuVisible);
     tap(Key::Return);
@@ -77,7 +77,7 @@ TEST_F(TracksMenu, EscapeGoesToExitBeforeItCloses) {
 
 TEST_F(TracksMenu, TheMenuButtonClosesItWhole) {
     addEntry("Coast").image = std::make_shared<Texture>();
-    game.tracksMenu.menuImage = addObjectWith<Image>();
+    game.tracksMenu.menuImage = make<Image>("Image");
     startInTracksMenu();
     game.toggleMenu();
     EXPECT_FALSE(game.menu.tracksMenuVisible);
@@ -91,7 +91,7 @@ TEST_F(TracksMenu, NoEntriesAndMissingOnesAreHarmless) {
         game.tracksMenu.trackMenuEntries.emplace_back();
     }
     EXPECT_TRUE(game.menu.tracksMenuVisible);
-    EXPECT_FALSE(logged.contains("xception"));
+    EXPECT_FALSE(log.contains("xception"));
 }
 
 TEST_F(TracksMenu, HoldingRightOpensThePrivacyPageOnceAndOnlyASafeOne) {
@@ -101,13 +101,13 @@ TEST_F(TracksMenu, HoldingRightOpensThePrivacyPageOnceAndOnlyASafeOne) {
     addEntry("Privacy", "privacy");
     startInTracksMenu();
     hold(Key::Right);
-    wait(2);
+    run(2);
     release(Key::Right);
     EXPECT_EQ(opened, 1);
 
-    touch(0.95f, 0.4f);
-    wait(2);
-    touch(0.95f, 0.4f, false);
+    fingerAt(0.95f, 0.4f);
+    run(2);
+    fingerAt(0.95f, 0.4f, false);
     EXPECT_EQ(opened, 2);
 
     game.tracksMenu.privacyUrl = "file:///etc/passwd";
