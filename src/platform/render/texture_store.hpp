@@ -26,7 +26,6 @@ public:
 
     /// Frees the copies of textures that no longer exist.
     void sweep();
-    std::size_t count() const { return entries_.size(); }
 
 private:
     struct Sampling {

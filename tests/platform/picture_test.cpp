@@ -1,0 +1,319 @@
+// Draws small scenes and reads the pixels back.
+
+#include <gtest/gtest.h>
+
+#include "engine/assets.hpp"
+#include "engine/camera.hpp"
+#include "engine/engine.hpp"
+#include "engine/lighting.hpp"
+#include "engine/renderers.hpp"
+#include "engine/scene.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui.hpp"
+#include "platform/offscreen_display.hpp"
+#include "platform/render/texture_store.hpp"
+#include "support/folders.hpp"
+
+namespace velzar {
+namespace {
+
+constexpr int side = 96;
+
+/// The camera stands at the origin and sees as far to each side as ahead.
+class Picture : public testing::Test {
+protected:
+    Picture() {
+        assets().folder = sourceFolder() / "data";
+        camera.fieldOfView = 90;
+    }
+
+    static std::shared_ptr<Material> paint(Color color, Blend blend = Blend::opaque, const char* shader = "unlit") {
+        auto material = std::make_shared<Material>();
+        material->shader = shader;
+        material->blend = blend;
+        material->setColor(color);
+        return material;
+    }
+
+    static SceneObject& addQuad(std::shared_ptr<Material> material, Vec3 position, float size) {
+        SceneObject& object = scene().create("Quad");
+        object.setPosition(position);
+        object.setLocalScale({size, size, 1});
+        object.addComponent<MeshFilter>().mesh = assets().mesh("quad");
+        object.addComponent<MeshRenderer>().setMaterial(std::move(material));
+        return object;
+    }
+
+    template <class T>
+    static T& addGraphic() {
+        SceneObject& canvas = scene().create("Canvas");
+        canvas.addComponent<UiRect>();
+        return scene().create("Graphic", &canvas).addComponent<T>();
+    }
+
+    FrameStats draw() {
+        engine.step();
+        const FrameStats stats = display.draw();
+        picture = display.picture();
+        return stats;
+    }
+
+    /// In fractions from the bottom left.
+    Color at(float x = 0.5f, float y = 0.5f) const {
+        return toColor(picture.pixels[toInt(y * side) * side + toInt(x * side)]);
+    }
+
+    testing::AssertionResult shows(Color wanted, float x = 0.5f, float y = 0.5f) const {
+        const Color seen = at(x, y);
+        if (length(Vec3(seen.r - wanted.r, seen.g - wanted.g, seen.b - wanted.b)) < 0.03f)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it shows " << seen.r << ", " << seen.g << ", " << seen.b;
+    }
+
+    /// Around the pixels that have any red.
+    Rect inkedArea() const {
+        Vec2 low(side);
+        Vec2 high;
+        for (int i = 0; i < side * side; ++i) {
+            if (picture.pixels[i].r < 64) continue;
+            low = glm::min(low, Vec2(i % side, i / side));
+            high = glm::max(high, Vec2(i % side, i / side) + 1.0f);
+        }
+        return Rect::fromCorners(low, high);
+    }
+
+    Engine engine;
+    OffscreenDisplay display{side, side};
+    Camera& camera = scene().create("Camera").addComponent<Camera>();
+    Texture picture;
+};
+
+TEST_F(Picture, SolidsHideTheSkyAndBlendedThingsLayerFromTheBack) {
+    const auto sky = paint(Colors::blue);
+    sky->background = true;
+    addQuad(sky, {0, 0, 1}, 4);
+    addQuad(paint({0, 1, 0, 0.5f}, Blend::alpha), {0, 0, 3}, 1);
+    SceneObject& farPane = addQuad(paint({0, 0, 0, 0.5f}, Blend::alpha), {0, 0, 4}, 1);
+    addQuad(paint({1, 1, 1, 0.4f}, Blend::cutout), {0, 0, 2}, 1);
+    addQuad(paint({0, 1, 0, 0.5f}, Blend::additive), {4, 4, 5}, 1);
+    addQuad(paint(Colors::red), {0, 0, 900}, 900);
+    draw();
+    EXPECT_TRUE(shows({0.25f, 0.5f, 0}));
+    EXPECT_TRUE(shows({0, 0.5f, 1}, 0.9f, 0.9f));
+    EXPECT_TRUE(shows(Colors::blue, 0.1f, 0.9f));
+
+    farPane.getComponent<MeshRenderer>()->sortingOrder = 1;
+    draw();
+    EXPECT_TRUE(shows({0.25f, 0.25f, 0}));
+}
+
+TEST_F(Picture, OnlyWhatCanBeSeenIsDrawnAndInOneCall) {
+    environment().fog = true;
+    const auto red = paint(Colors::red);
+    addQuad(red, {0, 0, 5}, 1);
+    addQuad(red, {1, 0, 5}, 1).setLocalScale({-1, 1, 1});
+    addQuad(red, {2, 0, 5}, 1).setLocalScale({1, 1, 0});
+    addQuad(red, {5.4f, 0, 5}, 1);
+
+    addQuad(red, {0, 1, 5}, 1).setEulerAngles({0, 180, 0});
+    addQuad(red, {0, 2, 5}, 1).layer = 3;
+    camera.cullingMask = ~(1 << 3);
+    for (const Vec3& unseen : {Vec3(6, 0, 5), Vec3(0, 0, -5), Vec3(0, 0, 301), Vec3(notANumber)})
+        addQuad(red, unseen, 1);
+    const FrameStats stats = draw();
+    EXPECT_EQ(stats.triangles, 8);
+    EXPECT_EQ(stats.drawCalls, 1);
+}
+
+TEST_F(Picture, BadIndicesArePassedOverAndAChangedMeshIsRedrawn) {
+    const auto mesh = makeQuadMesh();
+    addQuad(paint(Colors::white), {0, 0, 1}, 1).getComponent<MeshFilter>()->mesh = mesh;
+    draw();
+    mesh->submeshes[0].indices.insert(mesh->submeshes[0].indices.begin(), {0, 1, 4, -1, 1, 2});
+    mesh->colors.assign(4, toColor32(Colors::green));
+    mesh->markChanged();
+    EXPECT_EQ(draw().triangles, 2);
+    EXPECT_TRUE(shows(Colors::green));
+}
+
+TEST_F(Picture, FogIsLinearAndAMaterialCanOptOut) {
+    environment() = {.fog = true, .fogColor = Colors::blue, .fogStartDistance = 10, .fogEndDistance = 50};
+    const auto red = paint(Colors::red);
+    SceneObject& quad = addQuad(red, {0, 0, 20}, 20);
+    draw();
+    EXPECT_TRUE(shows({0.75f, 0, 0.25f}));
+    red->fog = false;
+    quad.setPosition({0, 0, 80});
+    draw();
+    EXPECT_TRUE(shows(Colors::red));
+}
+
+TEST_F(Picture, GreyStaysGreyByDayAndTheHeadLightShowsItAtNight) {
+    addQuad(paint(Colors::grey, Blend::opaque, "lit"), {0, -1, 0}, 200).setEulerAngles({90, 0, 0});
+    auto& sun = scene().create("Sun").addComponent<Light>();
+    sun.object().setEulerAngles({80, 180, 0});
+    sun.color = {1, 1, 0.85f};
+    sun.intensity = 0.65f;
+    environment() = {true, {0.6f, 0.8f, 0.9f}, 133, 166, {0.4f, 0.2f, 0.1f}, 1.14f};
+    draw();
+    EXPECT_TRUE(shows(Colors::grey, 0.5f, 0.4f));
+
+    sun.intensity = 0.1f;
+    environment() = {true, {0.11f, 0.12f, 0.13f}, 36, 100, {0.89f, 0.88f, 0.87f}, 0.065f};
+    auto& lamp = camera.object().addComponent<Light>();
+    lamp.type = LightType::spot;
+    lamp.intensity = 3.1f;
+    draw();
+    EXPECT_NEAR(at(0.1f, 0.4f).g, 0.2f, 0.05f);
+    EXPECT_GT(at(0.5f, 0.4f).g, 0.5f);
+}
+
+TEST_F(Picture, AShadowFallsAwayFromTheSunAndIsNoDarkerWhereItOverlaps) {
+    addQuad(paint(Colors::white), {0, 0, 0}, 50).setEulerAngles({90, 0, 0});
+    camera.object().setPose({0, 10, -10}, fromEuler(45, 0, 0));
+    auto& sun = scene().create("Sun").addComponent<Light>();
+    sun.object().setEulerAngles({45, 90, 0});
+    sun.shadowStrength = 0.5f;
+    SceneObject& rider = scene().create("Rider");
+    rider.addComponent<ShadowCaster>();
+    const auto addRoof = [&] {
+        SceneObject& roof = addQuad(paint(Colors::red), {0, 5, 0}, 3);
+        roof.setEulerAngles({90, 0, 0});
+        roof.setParent(&rider);
+    };
+    const auto brightnessAt = [&](float x) { return at(camera.worldToViewport({x, 0, 0}).x, 0.5f).g; };
+    quality().levels = {{.shadows = ShadowQuality::high, .silhouetteDistance = 40}};
+    addRoof();
+    draw();
+    const float shadow = brightnessAt(5);
+    EXPECT_LT(shadow, 0.7f);
+    EXPECT_LT(brightnessAt(0), 0.9f);
+    EXPECT_EQ(brightnessAt(-5), 1);
+    addRoof();
+    draw();
+    EXPECT_EQ(brightnessAt(5), shadow);
+
+    quality().shadowDistance = 10;
+    draw();
+    EXPECT_EQ(brightnessAt(5), 1);
+}
+
+TEST_F(Picture, ATargetThatIsNotClearedBuildsUpEvenInFramesThatAreNotDrawn) {
+    camera.targetTexture = makeRenderTexture(16, 16);
+    camera.clearsColor = false;
+    addQuad(paint({1, 0, 0, 0.5f}, Blend::alpha), {0, 0.5f, 1}, 1);
+    addGraphic<RawImage>().texture = camera.targetTexture;
+    display.drawPersistentTargets();
+    draw();
+    EXPECT_TRUE(shows({0.75f, 0, 0}, 0.5f, 0.8f));
+    EXPECT_TRUE(shows(Colors::black, 0.5f, 0.2f));
+}
+
+TEST_F(Picture, BothKindsOfMotionBlurMixInThePreviousFrame) {
+    camera.targetTexture = makeRenderTexture(16, 16);
+    auto& image = addGraphic<RawImage>();
+    image.texture = camera.targetTexture;
+    const auto drawRedThenBlue = [&] {
+        camera.backgroundColor = Colors::red;
+        for (int frame = 0; frame < 5; ++frame) draw();
+        camera.backgroundColor = Colors::blue;
+        draw();
+    };
+    image.color.a = 0.25f;
+    drawRedThenBlue();
+    EXPECT_TRUE(shows({0.75f, 0, 0.25f}));
+
+    image.color.a = 1;
+    const auto blurPlane = paint({1, 1, 1, 0.25f}, Blend::alpha);
+    blurPlane->setTexture("_MainTex", camera.targetTexture);
+    addQuad(blurPlane, {0, 0, 1}, 2);
+    drawRedThenBlue();
+    EXPECT_TRUE(shows({0.25f, 0, 0.75f}));
+}
+
+TEST_F(Picture, ACameraMaterialAndASmallBackBufferLeaveTheUiAlone) {
+    camera.backgroundColor = Colors::white;
+    camera.object().addComponent<CameraMaterial>().material = paint(Colors::blue);
+    screen().setResolution(4, 4);
+    auto& image = addGraphic<Image>();
+    image.color = Colors::red;
+    image.rect().anchorMin = {0.5f, 0.5f};
+    image.rect().sizeDelta = {-2, -6};
+    draw();
+    EXPECT_TRUE(shows(Colors::blue, 0.2f, 0.2f));
+    EXPECT_EQ(inkedArea(), (Rect{49, 51, 46, 42}));
+}
+
+TEST_F(Picture, TextIsAlignedOutlinedAndShrunkToFit) {
+    auto& text = addGraphic<Text>();
+    text.text = "▲";
+    text.alignment = TextAlignment::topRight;
+    draw();
+    const Rect plain = inkedArea();
+    EXPECT_TRUE(plain.x > side - 26 && plain.y > side - 30 && plain.width > 10);
+    EXPECT_TRUE(shows(Colors::white, plain.center().x / side, plain.center().y / side));
+
+    text.outlineWidth = 0.125f;
+    text.outlineColor = Colors::red;
+    draw();
+    EXPECT_NEAR(inkedArea().x, plain.x - 3, 1);
+
+    text.text = "HHHHHHHHHH\nH";
+    text.outlineWidth = 0;
+    text.rect().sizeDelta = {-20, 0};
+    draw();
+    EXPECT_NEAR(inkedArea().x, 10, 2);
+    EXPECT_NEAR(inkedArea().xMax(), side - 10, 2);
+    EXPECT_NEAR(inkedArea().height, 19, 3);
+}
+
+TEST_F(Picture, TextSurvivesMoreSizesThanTheAtlasHolds) {
+    auto& text = addGraphic<Text>();
+    text.text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ■abcdefghijklmnopqrstuvwxyz";
+    text.shrinkToFit = false;
+    for (text.fontSize = 30; text.fontSize < 200; text.fontSize += 1) {
+        draw();
+        ASSERT_GT(inkedArea().width, side / 2) << text.fontSize;
+    }
+}
+
+TEST_F(Picture, ATexturesCopyGoesWithIt) {
+    render::TextureStore store;
+    auto texture = makeTexture(4, 4);
+    store.bind(*texture);
+    GLint name = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    store.sweep();
+    EXPECT_TRUE(glIsTexture(name));
+    texture.reset();
+    store.sweep();
+    EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST_F(Picture, ABrokenShaderIsReportedInOneLineThatNamesIt) {
+    const TemporaryFolder folder;
+    folder.write("shaders/odd.glsl", "void main() {\n nonsense;\n}\n");
+    assets().folder = folder.path();
+    assets().defineMaterial("odd")->shader = "odd";
+    addQuad(assets().material("odd"), {0, 0, 1}, 1);
+    try {
+        draw();
+        FAIL();
+    } catch (const DataError& error) {
+        const std::string message = error.what();
+        EXPECT_TRUE(message.starts_with("shaders/odd.glsl: ") && message.find('\n') == std::string::npos) << message;
+    }
+}
+
+TEST(Showcase, LoadsAndDrawsWithoutAnOpenGlError) {
+    Engine engine;
+    engine.loadScene(sourceFolder() / "examples/showcase");
+    OffscreenDisplay display(320, 180);
+    display.prepare();
+    engine.step();
+    EXPECT_GT(display.draw().triangles, 1000);
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+}  // namespace
+}  // namespace velzar
