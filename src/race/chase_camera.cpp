@@ -121,7 +121,9 @@ void VEdevodovCamera::fadeScreenPicture(float speedShare) const {
 
 void VEdevodovCamera::followRider(const VEdevodovActor& rider, bool nitro, float deltaTime) {
     if (!area) area = rider.area;
-    if (!offsetChanged() && nearlyEqual(rider.position, lastActorPosition) &&
+    // Under the options menu nothing moves, and the camera still has to ease all the way to a new offset.
+    const bool settling = !controllerStatics().cameraUseGameTime;
+    if (!settling && !offsetChanged() && nearlyEqual(rider.position, lastActorPosition) &&
         nearlyEqual(rider.rotation, lastActorRotation)) {
         return;
     }

@@ -97,10 +97,9 @@ TEST_F(OptionsMenu, EveryChoiceReachesItsFieldAndShowsAgainAfterReopening) {
 
 TEST_F(OptionsMenu, ANewCameraShowsAtOnceThoughTheClockStands) {
     goToRow("Camera");
-    const float near = distance(chaseCamera.object().position(), rider.object().position());
     tap(Key::Right, 2);
     EXPECT_EQ(currentLine(), "Camera: far");
-    EXPECT_GT(distance(chaseCamera.object().position(), rider.object().position()), near + 0.5f);
+    EXPECT_NEAR(distance(rider.object().position(), chaseCamera.object().position()), length(Vec3(0, 2.5f, -5)), 0.1f);
     EXPECT_TRUE(controllerStatics().cameraUseGameTime);
 }
 
