@@ -3,6 +3,7 @@
 #include "core/logging.hpp"
 #include "engine/renderers.hpp"
 #include "engine/scene_object.hpp"
+#include "mesh/shape_vertices.hpp"
 
 namespace velzar::GUtilsMesh {
 namespace {
@@ -171,9 +172,12 @@ Appender& _upload(Appender& appender, bool withUVs) {
     return appender;
 }
 
+Vec3 transformed(const Appender& appender, Vec3 point) {
+    return isIdentity(appender.transform) ? point : multiplyPoint(appender.transform, point);
+}
+
 Appender& _vertex(Appender& appender, Vec3 position) {
-    appender.verticesTemp.at(appender.verticesOffset++) =
-        isIdentity(appender.transform) ? position : multiplyPoint(appender.transform, position);
+    appender.verticesTemp.at(appender.verticesOffset++) = transformed(appender, position);
     return appender;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "mesh/shape_vertices.hpp"
+
 namespace velzar::GUtilsMesh {
 namespace {
 
@@ -46,11 +48,7 @@ Appender& band(Appender& appender, Row bandVertices0, UVRow bandUVs0, Row bandVe
     const bool givenUVs = bandUVs0.size() == bandVertices0.size() && bandUVs1.size() == bandVertices1.size();
     const auto writeRow = [&](Row row, UVRow rowUVs, float v, auto place) {
         for (std::size_t k = 0; k < row.size(); ++k) {
-            if (uvs) {
-                _vertex(appender, place(row[k]), givenUVs ? rowUVs[k] : generatedUV(k, row.size(), v));
-            } else {
-                _vertex(appender, place(row[k]));
-            }
+            givenVertex(appender, place(row[k]), uvs, givenUVs ? rowUVs[k] : generatedUV(k, row.size(), v));
         }
     };
 
