@@ -4,6 +4,7 @@
 #include "commands/lighting.hpp"
 #include "commands/particles.hpp"
 #include "commands/sky.hpp"
+#include "core/clock.hpp"
 #include "core/filters.hpp"
 #include "race/actor.hpp"
 #include "race/chase_camera.hpp"
@@ -19,6 +20,7 @@ constexpr float fullTurn = 2 * pi;
 constexpr float hoursInADay = 24;
 constexpr float openingShotLength = 290;  ///< Slides.
 constexpr float skySwitchPause = 5;       ///< Seconds between two automatic changes.
+constexpr float lightingSettleTime = 5;   ///< Seconds for which a new day is lit in every frame.
 
 bool isOpeningShot(const Game& game) {
     const float z = game.getPosition().z;
@@ -113,6 +115,12 @@ void VEdevodovGameController::initSky() {
     skyVisibility.original_skyUpdateNthUpdatesWhenNotVisible = skyVisibility.skyUpdateNthUpdatesWhenNotVisible;
     fog.atStartUp = {fog.fogNearFactorMultiplier, fog.fogFarFactorMultiplier, fog.fogColorOverride};
     if (dayNight.adjustGlobalLight) setFirstLight(*this);
+}
+
+void VEdevodovGameController::beginDay() {
+    dayNight.lightingUpdateNthUpdatesDisabledUntil = GUtils::absoluteTime() + lightingSettleTime;
+    const float hour = race.intro ? dayNight.introRaceStartHour : dayNight.defaultRaceStartHour;
+    dayNight.dayNightOffset = calcDayNightOffset(hour, dayNight.dayNightHourDelta, 0, dayNight.dayNightFactor, true);
 }
 
 bool VEdevodovGameController::updateSkyAndDayNightCycle(float deltaTime, float time) {

@@ -4,7 +4,6 @@
 #include "commands/words.hpp"
 #include "core/clock.hpp"
 #include "engine/log.hpp"
-#include "race/enemy_controller.hpp"
 #include "race/game_controller.hpp"
 
 namespace velzar::ControllerCommands {
@@ -39,32 +38,17 @@ bool isBehindTheStart(const Call& call) {
     return call.run.z < 0;
 }
 
-void extendPlay(VEdevodovGameController& game, int seconds) {
-    CountdownState& timing = game.timing;
-    if (timing.countdownValue > 0) {
-        VEdevodovGameController::incScore(game.scoring.scorePerExtraSecond, true, toInt(timing.countdownValue));
-    }
-    timing.countdownValue += static_cast<float>(seconds);
-    timing.lastCountdownValue = -999;
-    game.race.timeUp = false;
-    game.playCheckpointSound();
-    VEdevodovEnemyController::setLevel(++game.race.level);
-}
-
 void checkpoint(const Call& call) {
     if (isBehindTheStart(call)) return;
     VEdevodovGameController& game = call.game;
     const int seconds = call.argi < 0 ? game.timing.countdownValuePerLap : call.argi;
-    extendPlay(game, seconds);
+    game.extendPlay(seconds);
 
     const float now = GUtils::absoluteTime();
     const float stageTime = now - std::exchange(game.timing.lastStageBegin, now);
     const float best = game.nextStage(stageTime);
     if (!game.race.intro) {
-        const std::string text = fmt::format(
-            "{}\nTIME {}\nBEST TIME {}", game.race.gameModeArcade ? "EXTENDED PLAY" : "",
-            VEdevodovGameController::displayLapTime(stageTime), VEdevodovGameController::displayLapTime(best));
-        game.performNotification(text, 4, 1);
+        const std::string text = game.announceTimes(stageTime, best);
         logChange(fmt::format("Added {} seconds (from command: checkpoint) because of {}", seconds, text));
     }
 

@@ -18,8 +18,7 @@ namespace {
 using Game = VEdevodovGameController;
 
 constexpr int framesUntilTracksMenu = 30;
-constexpr float lightingSettleTime = 5;  ///< Seconds.
-constexpr float okIgnoredFor = 3;        ///< Seconds.
+constexpr float okIgnoredFor = 3;  ///< Seconds.
 
 void logBanner(std::string_view step) {
     GUtils::log(fmt::format("--------------- {} ---------------", step));
@@ -71,14 +70,6 @@ void startRaceMusic(Game& game) {
     game.performMusicChange(music.musicTrack, played);
 }
 
-void beginTheDay(Game& game) {
-    DayNightState& day = game.dayNight;
-    day.lightingUpdateNthUpdatesDisabledUntil = GUtils::absoluteTime() + lightingSettleTime;
-    const float hour = game.race.intro ? day.introRaceStartHour : day.defaultRaceStartHour;
-    day.dayNightOffset = game.calcDayNightOffset(hour, day.dayNightHourDelta, 0, day.dayNightFactor, true);
-    resetSky(game.sky, game.sun);
-}
-
 }  // namespace
 
 void VEdevodovGameController::performRestart() {
@@ -128,7 +119,8 @@ void VEdevodovGameController::performRestartFinish() {
     timing.lastLap = 0;
 
     if (!race.intro) startRaceMusic(*this);
-    beginTheDay(*this);
+    beginDay();
+    resetSky(sky, sun);
     if (view.cameraRenderer) view.cameraRenderer->fieldOfView = 60;
     initPitlane(false);
 }

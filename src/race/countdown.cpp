@@ -51,17 +51,6 @@ void countDown(VEdevodovGameController& game, Text& label, const RaceFrame& fram
     }
 }
 
-void announceLap(VEdevodovGameController& game, float lapTime, float bestTime) {
-    const std::string message =
-        fmt::format("{}\nTIME {}\nBEST TIME {}", game.race.gameModeArcade ? "EXTENDED PLAY" : "",
-                    game.displayLapTime(lapTime), game.displayLapTime(bestTime));
-    game.performNotification(message, 4);
-    game.log(
-        fmt::format("if (lap > this.lastLap): Added {} seconds (from this.countdownValuePerLap) because of "
-                    "(performNotification message) {}",
-                    game.timing.countdownValuePerLap, message));
-}
-
 }  // namespace
 
 void VEdevodovGameController::runCountdown(const RaceFrame& frame) {
@@ -81,6 +70,21 @@ void VEdevodovGameController::runCountdown(const RaceFrame& frame) {
     }
 }
 
+void VEdevodovGameController::extendPlay(int seconds) {
+    if (timing.countdownValue > 0) incScore(scoring.scorePerExtraSecond, true, toInt(timing.countdownValue));
+    timing.countdownValue += static_cast<float>(seconds);
+    playCheckpointSound();
+    VEdevodovEnemyController::setLevel(++race.level);
+    race.timeUp = false;
+    timing.lastCountdownValue = nothingShown;
+}
+
+std::string VEdevodovGameController::announceTimes(float time, float bestTime) {
+    return performNotification(fmt::format("{}\nTIME {}\nBEST TIME {}", race.gameModeArcade ? "EXTENDED PLAY" : "",
+                                           displayLapTime(time), displayLapTime(bestTime)),
+                               4);
+}
+
 void VEdevodovGameController::countLaps(const RaceFrame& frame) {
     VEdevodov3DArea* road = getArea();
     const int lapLength = road ? road->getViewportLen() : 0;
@@ -89,19 +93,18 @@ void VEdevodovGameController::countLaps(const RaceFrame& frame) {
     if (lap <= timing.lastLap) return;
     timing.lastLap = lap;
 
-    if (timing.countdownValue > 0) incScore(scoring.scorePerExtraSecond, true, toInt(timing.countdownValue));
-    timing.countdownValue += static_cast<float>(timing.countdownValuePerLap);
-    playCheckpointSound();
-    VEdevodovEnemyController::setLevel(++race.level);
-    race.timeUp = false;
-    timing.lastCountdownValue = nothingShown;
+    extendPlay(timing.countdownValuePerLap);
 
     const float lapTime = frame.now - timing.lastLapBegin;
     timing.bestLapTime = std::min(timing.bestLapTime, lapTime);
     float stageTime = frame.now - timing.lastStageBegin;
     const float bestTime = nextStage(stageTime);
     timing.lastLapBegin = timing.lastStageBegin = frame.now;
-    if (!race.intro) announceLap(*this, lapTime, bestTime);
+    if (race.intro) return;
+    log(
+        fmt::format("if (lap > this.lastLap): Added {} seconds (from this.countdownValuePerLap) because of "
+                    "(performNotification message) {}",
+                    timing.countdownValuePerLap, announceTimes(lapTime, bestTime)));
 }
 
 }  // namespace velzar

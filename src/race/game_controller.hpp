@@ -199,6 +199,12 @@ public:
     static void onEnemyBehind(VEdevodovActor* actor);
     static void onEnemyBeyond(VEdevodovActor* actor);
 
+    // race/countdown.cpp: what a lap and a checkpoint have in common.
+    /// Scores the time that was left, adds those seconds and raises the level.
+    void extendPlay(int seconds);
+    /// Returns the notification's text.
+    std::string announceTimes(float time, float bestTime);
+
     // race/game_over.cpp
     void beginGameOver(float now);
     /// Chooses another track of music, which the next race starts.
@@ -382,6 +388,8 @@ public:
     // commands/day_night.cpp
     /// At start-up: notes what the scene has set of sky and fog, and sets the first light.
     void initSky();
+    /// Jumps to the hour at which the race, or the intro run, starts.
+    void beginDay();
     /// Sky, sun, lighting and particles.
     bool updateSkyAndDayNightCycle(float deltaTime, float time);
     /// The `dayNightOffset` that shows that hour at `z`. With `immediate` the sky does not fade to it.

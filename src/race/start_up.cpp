@@ -115,13 +115,6 @@ void findRiderAndRoad(VEdevodovGameController& game) {
     rider->setMaxSpeed({1, 1, game.drive.verticalMultiplier});
 }
 
-void beginDay(VEdevodovGameController& game) {
-    DayNightState& day = game.dayNight;
-    day.lightingUpdateNthUpdatesDisabledUntil = GUtils::absoluteTime() + 5;
-    const float hour = game.race.intro ? day.introRaceStartHour : day.defaultRaceStartHour;
-    day.dayNightOffset = game.calcDayNightOffset(hour, day.dayNightHourDelta, 0, day.dayNightFactor, true);
-}
-
 }  // namespace
 
 void VEdevodovGameController::onCreate() {
@@ -154,7 +147,7 @@ void VEdevodovGameController::onCreate() {
     initMenu();
     applyFrameRate(display);
 
-    beginDay(*this);
+    beginDay();
     initPitlane(false);
     performCameraChange(view.cameraPreset, true);
     updateInput();

@@ -1,0 +1,156 @@
+#include "race/race_rig.hpp"
+#include "road/command_handlers.hpp"
+#include "road/command_words.hpp"
+#include "support/near.hpp"
+
+namespace velzar {
+namespace {
+
+/// Every test runs once from the text and once compiled by the road's table, since both must mean the same.
+class Commands : public RaceRig, public testing::WithParamInterface<bool> {
+public:
+    void SetUp() override {
+        park();
+        step();
+        game.resetStage();
+        log.clear();
+    }
+
+    void perform(std::string_view text, int z = 120) {
+        if (!GetParam()) {
+            game.performCommands(z, lapLength, &road.object(), z, text);
+            return;
+        }
+        GUtilsScript::Script script;
+        GUtilsScript::compile(text, road.commandsStatus.get(), script, true);
+        game.performCompiledCommands(z, lapLength, &road.object(), z, text, script);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Commands, testing::Bool(), [](const auto& run) { return run.param ? "Compiled" : "Text"; });
+
+TEST_P(Commands, ConditionsDecideWhichActionsRun) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"value 3;if 3;notify A;else;notify B;endif", "A"},
+        {"value 3;if 4;notify A;else;notify B;endif", "B"},
+        {"notify B", "B"},
+        {"value 3;if 03;notify A", "A"},
+        {"value 3;if 4;endif;notify A", "A"},
+        {"if;notify A", "A"},
+        {"value abc;if abc;notify A", "A"},
+        {"value abc;if xyz;notify A", ""},
+        {"value 1;if 2;if 1;notify A", ""},
+        {"value 1;ifnot 1;notify A", ""},
+        {"value 1;if 1;and 2;notify A", ""},
+        {"value 1;if 1;andnot 2;notify A", "A"},
+        {"value 1;if 2;or 1;notify A", "A"},
+        {"value 1;if 2;ornot 1;notify A", ""},
+        {"value 1;and 2;notify A", "A"},
+        {" notify A", ""},
+    };
+    for (const auto& [text, shown] : cases) {
+        notification.text.clear();
+        perform(text);
+        EXPECT_EQ(notification.text, shown) << text;
+    }
+}
+
+TEST_P(Commands, EveryWordOfTheControllerActsOnWhatItNames) {
+    game.dustSettings.dustParticleDensityMultiplier = 7;
+    perform(
+        "hour 20;nitroff;mux HELLO;floor.transition 3;dust.lighting true;dust.density 2;dust.life 4;"
+        "dust.color.g 0.25;dust.position.x 9;dust.scale.z 1;fog.color.b 0.75;fog.near 0.5;fog.far 0.25");
+    const DustSettings& dust = game.dustSettings;
+    EXPECT_NEAR(game.dayNight.dayNightOffset, pi / 2, 1e-4f);
+    EXPECT_TRUE(game.nitro.nitrOFF);
+    EXPECT_EQ(countdown.text, "HELLO");
+    EXPECT_EQ(game.floorBlend.floorMaterialRTCameraTransitionSpeed, 3);
+    EXPECT_TRUE(dust.tmp_dustParticlesApplyLight);
+    EXPECT_EQ(dust.tmp_dustParticleDensityMultiplier, 2);
+    EXPECT_EQ(dust.tmp_dustParticlesLifeTimeMultiplier, 4);
+    EXPECT_TRUE(isNear(dust.tmp_dustParticlesColor, {0.5f, 0.25f, 0.5f}));
+    EXPECT_TRUE(isNear(dust.tmp_dustParticleShapePosition, {9, 0, 4}));
+    EXPECT_TRUE(isNear(dust.tmp_dustParticleShapeScale, {14, 3.5f, 1}));
+    EXPECT_TRUE(game.fog.fogColorOverride);
+    EXPECT_TRUE(isNear(game.fog.fogColorValue, {0.5f, 0.5f, 0.75f}));
+    EXPECT_EQ(game.fog.fogNearFactorMultiplier, 0.5f);
+    EXPECT_EQ(game.fog.fogFarFactorMultiplier, 0.25f);
+    EXPECT_TRUE(log.contains("\t+set fog.color.b/fogColorValue.b as 0.75 and fog.color.enable as True"));
+
+    perform("dust.density.reset;dust.position.reset;fog.color.reset;fog.far.reset;floor.transition.reset");
+    EXPECT_EQ(dust.tmp_dustParticleDensityMultiplier, 7);
+    EXPECT_TRUE(isNear(dust.tmp_dustParticleShapePosition, {0, 0, 4}));
+    EXPECT_FALSE(game.fog.fogColorOverride);
+    EXPECT_EQ(game.fog.fogFarFactorMultiplier, 1);
+    EXPECT_EQ(game.floorBlend.floorMaterialRTCameraTransitionSpeed, 1);
+    EXPECT_TRUE(log.errors.empty());
+
+    // The actions lie between these two words.
+    const auto& words = TrackCommands::words;
+    for (auto word = std::ranges::find(words, "hour"); *word != "checkpoint"; ++word) {
+        log.clear();
+        perform(std::string(*word) + " 1");
+        EXPECT_EQ(log.count("\t+"), 1) << *word;
+    }
+}
+
+TEST_P(Commands, BadNumberIsReportedAndChangesNothing) {
+    const float offset = game.dayNight.dayNightOffset;
+    perform("hour noon;fog.far;fog.color.r Infinity;dust.density 1,5");
+    EXPECT_EQ(log.errors.size(), 4);
+    EXPECT_EQ(game.dayNight.dayNightOffset, offset);
+    EXPECT_EQ(game.fog.fogFarFactorMultiplier, 1);
+    EXPECT_FALSE(game.fog.fogColorOverride);
+    EXPECT_EQ(game.dustSettings.tmp_dustParticleDensityMultiplier, 1);
+}
+
+TEST_P(Commands, UnknownWordsAndVariablesAreReportedAndPassedOver) {
+    perform("hour12;;repeat 3;is 1;var speed;get;set 1;notify on");
+    ASSERT_EQ(log.errors.size(), 4);
+    EXPECT_EQ(log.errors[0],
+              "Unknown command 'hour12', source:(name=Road, z=120, designLine=-), whole command: hour12");
+    EXPECT_EQ(log.errors[2], "performCommandsFor: variable speed cannot be read, is unknown or does not exist.");
+    EXPECT_EQ(notification.text, "on");
+}
+
+TEST_P(Commands, CheckpointExtendsPlayOncePerPlaceAndRace) {
+    run(1.5f);
+    game.timing.lastStageBegin = GUtils::absoluteTime() - 83.456f;
+    game.timing.countdownValue = 7.9f;
+    game.race.timeUp = true;
+    VEdevodovGameController::resetScore();
+    perform("checkpoint");
+    EXPECT_FLOAT_EQ(game.timing.countdownValue, 39.9f);
+    EXPECT_EQ(controllerStatics().score, 7 * 567);
+    EXPECT_EQ(enemies.difficulty.level, 2);
+    EXPECT_FALSE(game.race.timeUp);
+    EXPECT_EQ(notification.text, "EXTENDED PLAY\nTIME 1'23\"45\nBEST TIME 1'23\"45");
+
+    perform("checkpoint");
+    EXPECT_EQ(game.stages.stage, 2);
+    perform("checkpoint 10", 121);
+    EXPECT_FLOAT_EQ(game.timing.countdownValue, 49.9f);
+
+    game.performRestart();
+    perform("checkpoint 2147483647");
+    perform("checkpoint", 121);
+    EXPECT_EQ(game.stages.stage, 3);
+    EXPECT_EQ(controllerStatics().score, 999'999'999);
+}
+
+TEST_P(Commands, GoalIgnoresConditionsButNotTheIntroOrTheWrongSideOfTheStart) {
+    perform("checkpoint;goal", -1);
+    EXPECT_EQ(game.stages.stage, 1);
+    game.race.intro = true;
+    perform("goal");
+    EXPECT_FALSE(game.race.finished);
+
+    game.race.intro = false;
+    game.drive.verticalFiltered = 42;
+    perform("value 3;if 4;goal");
+    EXPECT_TRUE(game.race.finished);
+    EXPECT_EQ(game.race.finishedSpeed, 42);
+}
+
+}  // namespace
+}  // namespace velzar
