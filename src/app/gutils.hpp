@@ -36,6 +36,8 @@
 #include "mesh/band.hpp"
 #include "mesh/pose_easing.hpp"
 #include "regions/regions.hpp"
+#include "world/map.hpp"
+#include "world/scene_grid.hpp"
 
 namespace velzar::GUtils {
 
@@ -44,7 +46,9 @@ namespace Data = GUtilsData;
 namespace Def = GUtilsDef;
 namespace I18N = GUtilsI18N;
 namespace Input = GUtilsInput;
+namespace Map = GUtilsMap;
 namespace Mesh = GUtilsMesh;
+namespace Scene = GUtilsScene;
 namespace Script = GUtilsScript;
 
 }  // namespace velzar::GUtils

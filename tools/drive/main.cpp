@@ -9,6 +9,7 @@
 
 #include "drive/script.hpp"
 #include "drive/script_error.hpp"
+#include "examples/register_types.hpp"
 
 namespace velzar::drive {
 namespace {
@@ -46,6 +47,7 @@ int run(int argc, char** argv) {
     std::ifstream file(fromInput ? "" : script);
     if (!fromInput && (!file || std::filesystem::is_directory(script))) throw BadScript(script + ": cannot be read");
 
+    registerExampleTypes();
     Driver driver(std::move(options));
     runScript(driver, fromInput ? "stdin" : script, fromInput ? std::cin : file, std::cout);
     return 0;

@@ -1,0 +1,8 @@
+// Makes the examples' own components known to their scene files.
+#pragma once
+
+namespace velzar {
+
+void registerExampleTypes();
+
+}  // namespace velzar
