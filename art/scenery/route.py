@@ -10,8 +10,8 @@ import numpy as np
 from kit import rotation
 
 # How hard a bend pushes the bike outwards. Full lock at top speed cancels 0.98.
-EASY, MEDIUM, FIRM, HARD = 0.24, 0.4, 0.6, 0.8
-STRENGTH_NAMES = {EASY: "easy", MEDIUM: "medium", FIRM: "firm", HARD: "hard"}
+SLIGHT, EASY, MEDIUM, FIRM, HARD = 0.1, 0.24, 0.4, 0.6, 0.8
+STRENGTH_NAMES = {SLIGHT: "slight", EASY: "easy", MEDIUM: "medium", FIRM: "firm", HARD: "hard"}
 PITCH_STEP = 0.125  # Degrees a slide by which the gradient changes.
 
 

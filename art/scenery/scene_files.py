@@ -1,6 +1,7 @@
 """Writes the scene files that follow from the models and tracks: templates with their paths, and areas."""
 
 NOTICE = '# Written by "art/build scenery".\n'
+SKY_LAYER = 29  # The mirrors leave it out.
 
 START_LAMPS = """\
     components:
@@ -25,18 +26,19 @@ AREA = """\
         zFightingEnable: false
         defaultPrefab: Road0
         defaultTarmacRange: [-5.5, -200, 11, 400]
-        defaultMovementRange: [-7, -250, 14, 500]
+        defaultMovementRange: [{left:g}, -250, {width:g}, 500]
 """
 
 
 def areas_yaml(title_track, *race_tracks):
     """The live road has the title screen's track. The other areas only hold theirs, and are never active."""
-    road = AREA.format(name="Road", active="true", component="GRoad", track=title_track)
-    areas = (
-        AREA.format(name=f"{track.name.title()}Area", active="false", component="VEdevodov3DArea", track=track)
-        for track in race_tracks
-    )
-    return f"{NOTICE}\nobjects:\n" + "\n".join([road, *areas])
+
+    def area(track, name, component, active):
+        limits = {"left": -track.side_limit, "width": 2 * track.side_limit}
+        return AREA.format(track=track, name=name, component=component, active=active, **limits)
+
+    others = (area(track, f"{track.name.title()}Area", "VEdevodov3DArea", "false") for track in race_tracks)
+    return f"{NOTICE}\nobjects:\n" + "\n".join([area(title_track, "Road", "GRoad", "true"), *others])
 
 
 def templates_yaml(catalogues):
@@ -48,6 +50,7 @@ def templates_yaml(catalogues):
             if name == "StartGantry":
                 templates.append(f"  - name: {name}\n    model: {model}\n{START_LAMPS}")
             else:
-                templates.append(f'  - {{name: {name}, model: "{model}"}}\n')
+                layer = f", layer: {SKY_LAYER}" if name.endswith("Skyline") else ""
+                templates.append(f'  - {{name: {name}, model: "{model}"{layer}}}\n')
     source = "objects:\n  - name: TrackAssets\n    components:\n      GAssetSource:\n        assetEntries:\n"
     return f"{NOTICE}\ntemplates:\n{''.join(templates)}\n{source}{''.join(entries)}"

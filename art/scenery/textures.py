@@ -69,7 +69,7 @@ FLOORS = {
     "sand": _floor("#dc9c4c", "#f0c070", ("#c98540",), 60, 1.6),
     "salt": _floor("#dccfc0", "#f0e8e0", cells=9, seam="#c2a888"),
     "forest": _floor("#2a7a34", "#55a83a", ("#8a6a2e", "#d8e86a"), 80, 1.8),
-    "scree": _floor("#8c8a58", "#bfae62", ("#77747e", "#e8ecf4"), 130, 2.6),
+    "scree": _floor("#6c9c44", "#b8bc54", ("#77747e", "#e8ecf4"), 130, 2.6),
     "snow": _floor("#a4bce8", "#dce6fa"),
     "paving": _floor("#4a4470", "#625a8e", cells=8, seam="#302a50"),
 }

@@ -32,6 +32,7 @@ class Track:
     route: Route
     profile: list  # The ground's (x, y) from left to right: props and riders stand on it.
     closed: bool = False
+    side_limit: float = 7  # Metres from the centre line beyond which no rider gets.
 
     def __post_init__(self):
         _add_bend_signs(self.route)

@@ -24,7 +24,7 @@ vec3 markedRoad(float kerbFrom) {
     float x = abs(roadAt.x);
     float blur = fwidth(roadAt.x) + 1e-4;
     // Far away the stripes would flicker, so they run together.
-    float sharpness = clamp(1.6 - 7.0 * blur, 0.0, 1.0);
+    float sharpness = clamp(1.8 - 5.0 * blur, 0.0, 1.0);
     float stripe = mix(0.5, step(fract(roadAt.y * 2.0), 0.5), sharpness);
     float band = mix(0.5, step(fract(roadAt.y), 0.5), sharpness);
 

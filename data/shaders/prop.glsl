@@ -18,7 +18,9 @@ void main() {
     vec3 facing = unitNormal();
     // A leaf seen from behind has the light shining through it.
     float backlit = step(dot(facing, eye.xyz - position), 0.0);
-    vec3 light = mix(diffuseLight(facing) * (1.12 - 0.2 * backlit), vec3(1.0), _Glow);
+    vec3 light = diffuseLight(facing) * (1.12 - 0.2 * backlit);
+    // The noon sun would bleach the colours.
+    light = mix(min(light, 0.63 + 0.3 * light), vec3(1.0), _Glow);
 
     float hazeHere = hazeAt(position);
     float share = 0.85 * hazeShare(hazeHere);

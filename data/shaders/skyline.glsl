@@ -14,7 +14,7 @@ VARYING vec2 textureAt;
 #ifdef VERTEX
 
 void main() {
-    vec3 daylight = (fillColor.rgb + sunColor.rgb) * mix(vec3(1.0), vec3(0.75, 0.45, 0.95), twilight());
+    vec3 daylight = min(fillColor.rgb + sunColor.rgb, 1.0) * mix(vec3(1.0), vec3(0.75, 0.45, 0.95), twilight());
     float shown = color.a * clearness();
     tint = color.rgb * mix(daylight, vec3(1.0), _Glow) * shown;
     haze = hazeColor() * (1.0 - shown);

@@ -191,7 +191,8 @@ def bridge_tower(chance):
     beams = join(box((16.5, 1.8, 1), (0, y, 0), shade(BRIDGE_RED, 0.9)) for y in (11, 21, 30.5))
     sag = [(8.3, 1.5 + 31 * (1 - z / 60) ** 2, z) for z in np.linspace(0, 60, 9)]
     hangers = join(rod((8.3, 0, z), (x, y, z), 0.09, 3, WHITE, caps=False) for x, y, z in sag[1:-1])
-    return (leg + both_ends(tube(sag, 0.26, 3, BRIDGE_RED, caps=False) + hangers)).symmetric() + beams
+    anchor = block((1.7, 4.4, 3), (8.4, 0, 58.5), "#d8dce8")
+    return (leg + both_ends(tube(sag, 0.26, 3, BRIDGE_RED, caps=False) + hangers + anchor)).symmetric() + beams
 
 
 @model()

@@ -61,7 +61,7 @@ def _crag(height, ledges, chance):
 
 @model(20, 28, 24)
 def grey_crag(chance, height):
-    return _crag(height, "#a8a860", chance)
+    return _crag(height, "#7cb048", chance)
 
 
 @model(24, 34, 29)

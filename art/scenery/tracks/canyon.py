@@ -61,7 +61,11 @@ STORM = (
     *dust_box((0, 0, 6), (26, 6, 14)),
     "dust.lighting false",
 )
-CALM = (*HEAT_HAZE, *(f"dust.{what}.reset" for what in ("color", "density", "life", "lighting", "position", "scale")), "dust.density 0")
+CALM = (
+    *HEAT_HAZE,
+    *(f"dust.{what}.reset" for what in ("color", "density", "life", "lighting", "position", "scale")),
+    "dust.density 0",
+)
 
 
 def _outpost(r):

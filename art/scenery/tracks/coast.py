@@ -19,7 +19,7 @@ HILLS = row("farRight", HILL, 32, 6)
 PALM_AVENUE = (LAND, BOATS, HILLS, row("left right", KERB_PALM, 12), row("nearRight", (PALM, BUSH, BUSH), 7, 3))
 BEACH = (
     *(LAND, BOATS, HILLS),
-    row("nearLeft", clump("Parasol", 2, x=-2), 11, 4),
+    row("nearLeft", clump("Parasol", 2, x=-1), 11, 4),
     row("left", KERB_PALM, 23),
     row("right", Prop("BeachHut", x=11), 7),
     row("nearRight", Prop("Palm", x=4), 9, 4),
@@ -63,7 +63,7 @@ def _bridge(route, towers):
             route.place("landmarks", Prop("BridgeTower", after=40), ahead=60)
             route.straight(120)
     route.place("landmarks", Prop("SeaWall"))
-    route.place("farRight", Prop("Cliff", x=-12), ahead=12)
+    route.place("farRight", Prop("Cliff", x=-6), ahead=12)
 
 
 def _lighthouse(route, ahead):

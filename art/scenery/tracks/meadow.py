@@ -1,7 +1,7 @@
-"""The circuit behind the title screen. Its bends are easy enough for the built-in driver."""
+"""The circuit behind the title screen. Its bends push so little that the built-in driver keeps to the road."""
 
 from ..props.meadow import PROFILE
-from ..route import EASY, Prop, Route, row
+from ..route import SLIGHT, Prop, Route, row
 from ..textures import floor
 from ..track import GROUND_LENGTH, Track, close_circuit, dust, fog, start
 from .stadium import STADIUM
@@ -36,39 +36,40 @@ PETALS = dust((1, 0.72, 0.85, 0.25), 1)
 
 
 def _lay(home_straight, back_straight):
-    r = Route(turn_scale=1.25)
+    r = Route(turn_scale=3)
     start(r, *fog((0.78, 0.86, 1)), *PETALS)
     with r.lined_with(*LAND, HILLS, *STADIUM, row("nearLeft nearRight", Prop("CherryTree", x=12), 9, 3)):
         r.straight(70)
     with r.lined_with(*BLOSSOM):
         r.straight(home_straight)
         r.slope(3, -3, 0)
-        r.right(45, EASY)
+        r.right(45, SLIGHT)
     r.event("tulip fields", "dust.density 0", f"floor.texture {floor('clover')}")
     with r.lined_with(*TULIPS):
-        r.right(45, EASY)
+        r.right(45, SLIGHT)
         r.straight(back_straight)
-        r.left(24, EASY)
+        r.left(24, SLIGHT)
     with r.lined_with(*FARM):
         r.slope(4, 0)
-        r.right(114, EASY)
+        r.right(114, SLIGHT)
         r.slope(-4, 0)
     r.event("poppies", f"floor.texture {floor('poppies')}", "credits Four tracks await")
     with r.lined_with(*POPLARS):
-        r.left(21, EASY)
+        r.left(21, SLIGHT)
         r.slope(-3, 3, 0)
-        r.right(81, EASY)
+        r.right(81, SLIGHT)
     with r.lined_with(*TULIPS):
         r.straight(130)
         r.slope(3, -3, 0)
         r.straight(220)
-        r.right(60, EASY)
+        r.right(60, SLIGHT)
     r.event("it stays morning", "hour 10.5", *PETALS, f"floor.texture {floor('clover')}")
     with r.lined_with(*BLOSSOM):
-        r.right(60, EASY)
+        r.right(60, SLIGHT)
         r.straight(60)
     return r
 
 
 def meadow():
-    return Track("meadow", close_circuit(_lay), PROFILE, closed=True)
+    # The narrow limit catches the driver when a rival knocks it aside.
+    return Track("meadow", close_circuit(_lay), PROFILE, closed=True, side_limit=5.4)

@@ -12,7 +12,7 @@ PINE, LARCH, SNOWY_PINE = Prop("Pine"), Prop("Larch"), Prop("SnowyPine")
 MIST = row("farLeft", Prop("ValleyMist", x=8), 53, 9)
 
 FOREST = (
-    row("farRight", Prop("WoodedHill", x=6), 27, 4),
+    row("farRight", Prop("WoodedHill", x=11), 27, 4),
     row("farLeft", Prop("WoodedHill", x=22), 47, 9),
     row("farLeft", clump("Pine", 2), 13, 5),
     row(KERBS, (Prop("Pine", x=10, y=0.7), Prop("Maple", x=10, y=0.7), Prop("LogPile", x=9, y=0.7)), 17, 5),
@@ -28,7 +28,7 @@ LEDGE = (
     row("right", Prop("GreyCrag", x=25, y=2), 22),
     row("farLeft", (LARCH, PINE), 11, 5),
     row("nearLeft", (leaning("GreyRock"), LARCH), 13, 6),
-    row("landmarks", Prop("GreyRock", x=8.6, y=0.4), 13, 6),
+    row("landmarks", Prop("GreyRock", x=9.3, y=0.6), 13, 6),
 )
 SNOWFIELD = (
     row("farRight", Prop("SnowyCrag", x=2), 25, 4),
