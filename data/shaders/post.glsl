@@ -1,5 +1,5 @@
-// The looks of an old screen. A shader defines those that it wants, SCANLINES, FRINGES or WOBBLE, and includes this.
-// It runs for every pixel of the window, so whatever is the same for all of them is worked out at the vertices.
+// The looks of an old screen. A shader defines those that it wants (SCANLINES, MASK, FRINGES, WOBBLE) and includes
+// this. It runs for every pixel of the window, so whatever can be is worked out at the vertices.
 #include "common.glsl"
 
 uniform sampler2D _MainTex;
@@ -8,8 +8,10 @@ uniform vec4 _LightScale;  // Makes up for the quarter of the light that the scr
 uniform vec4 _ColorScale;  // xy: the shift of red; z: that of green; w: a pulse of saturation, -0.5..1.
 uniform vec4 _DsplScale;   // x: the phase of the wave; y: that of the band; z: its shift; w: its strength, 0..1.
 
-VARYING vec2 textureAt;
-flat VARYING vec4 look;  // The gain, the lines in a pixel, their depth and the saturation.
+VARYING vec4 textureAt;  // For the picture, and for its fringe.
+VARYING vec2 grid;       // Counts the stripes of the mask and the lines.
+VARYING vec3 wobble;     // -1..1 across the band, the phase of the wave, and its height.
+flat VARYING vec3 look;  // The gain on a line, how much less it is between two, and the added saturation.
 
 #ifdef VERTEX
 
@@ -17,42 +19,43 @@ void main() {
     // Lines lie a whole number of pixels apart. Anything else would beat against the pixels of the window.
     float scale = clamp(_CRTScale, 0.03, 0.25);
     float spacing = max(round(target.y / (2880.0 * scale)), 2.0);
-    float depth = 0.00003 / (scale * scale * scale) + 0.035;
-    look = vec4(0.755 * _LightScale.x, 1.0 / spacing, min(depth, 0.3), 1.06 + 0.06 * _ColorScale.w);
-    textureAt = uv;
+    grid = (position.xy - 0.5) / spacing;
+#ifdef SCANLINES
+    float depth = min(0.00003 / (scale * scale * scale) + 0.015, 0.3);
+#else
+    float depth = 0.0;
+#endif
+    float gain = 0.755 * _LightScale.x;
+    look = vec3(gain * (1.0 + depth), gain * 4.0 * depth, 0.05 + 0.06 * _ColorScale.w);
+
+    // One more sample serves both shifts: red moves by their difference.
+    textureAt = vec4(uv, uv + 0.5 * vec2(_ColorScale.x - _ColorScale.z, _ColorScale.y));
+    wobble = vec3(60.0 * (fract(_DsplScale.y * 0.25) - uv.y), uv.y * 40.0 + _DsplScale.x,
+                  0.2 * _DsplScale.z * _DsplScale.w);
     placeVertex(position);
 }
 
 #else
 
-// From -1 up to 1 and back again as x grows by 1.
-float triangleWave(float x) {
-    return 1.0 - 4.0 * abs(fract(x) - 0.5);
+// From 0.5 down to 0 and up again as x grows by 1.
+float zigzag(float x) {
+    return abs(fract(x) - 0.5);
 }
 
 void main() {
-    vec2 at = textureAt;
+    vec4 at = textureAt;
 #ifdef WOBBLE
-    float band = max(1.0 - 60.0 * abs(fract(_DsplScale.y * 0.25) - at.y), 0.0);
-    at.x += band * triangleWave(at.y * 40.0 + _DsplScale.x) * (0.05 * _DsplScale.z * _DsplScale.w);
+    at.xz += max(1.0 - abs(wobble.x), 0.0) * (zigzag(wobble.y) - 0.25) * wobble.z;
 #endif
-
-    vec3 value = texture(_MainTex, at).rgb;
+    vec3 value = texture(_MainTex, at.xy).rgb;
 #ifdef FRINGES
-    // One more sample serves both shifts: red is taken from it, and green moves a little way towards it.
-    vec2 shifted = texture(_MainTex, at + 0.6 * vec2(_ColorScale.x - _ColorScale.z, _ColorScale.y)).rg;
-    value.rg = mix(value.rg, shifted, vec2(1.0, 0.3));
-    value = mix(vec3(dot(value, vec3(0.3, 0.59, 0.11))), value, look.w);
+    value.r = texture(_MainTex, at.zw).r;
+    value.rb += (value.rb - value.g) * look.z;
 #endif
-
-    vec2 fromCentre = textureAt - 0.5;
-    float gain = look.x * (1.03 - 0.3 * dot(fromCentre, fromCentre));
-#ifdef SCANLINES
-    gain *= 1.0 + look.z * triangleWave((gl_FragCoord.y - 0.5) * look.y);
-    float stripe = 0.3 * look.z * triangleWave((gl_FragCoord.x - 0.5) * look.y);
-    value *= vec3(1.0 + stripe, 1.0 - stripe, 1.0 + stripe);
+#ifdef MASK
+    value *= 1.0 + vec3(0.4, -0.4, 0.4) * (look.y * (zigzag(grid.x) - 0.25));
 #endif
-    pixel = vec4(value * gain, 1.0);
+    pixel = vec4(value * (look.x - look.y * zigzag(grid.y)), 1.0);
 }
 
 #endif

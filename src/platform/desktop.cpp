@@ -1,6 +1,7 @@
 #include "platform/desktop.hpp"
 
 #include "engine/application.hpp"
+#include "engine/assets.hpp"
 #include "platform/game_window.hpp"
 #include "platform/host.hpp"
 #include "platform/input_devices.hpp"
@@ -25,19 +26,13 @@ void runOnDesktop(Engine& engine, WindowSize size, bool fullScreen) {
     describeHost();
     GameWindow window(size, fullScreen);
     render::FrameRenderer renderer;
-    const auto show = [&] {
-        if (window.isVisible()) {
-            renderer.draw();
-        } else {
-            renderer.drawPersistentTargets();
-        }
-        window.present();
-    };
+    // From here on only the renderer needs their pixels.
+    for (const auto& [name, texture] : assets().textures()) texture->readable = false;
 
-    // The first picture goes up before the slow preparations, whose time the game's clock then leaves out.
+    // The opening screen goes up before the slow preparations, whose time the game's clock then leaves out.
     engine.start();
-    engine.step();
-    show();
+    renderer.drawSplash();
+    window.present();
     InputDevices devices;
     sound::Mixer mixer(sound::Output::speakers);
     mixer.prepare();
@@ -48,7 +43,12 @@ void runOnDesktop(Engine& engine, WindowSize size, bool fullScreen) {
         const double previousStart = std::exchange(frameStart, hostSeconds());
         engine.step({static_cast<float>(frameStart - previousStart), devices.takeEvents()});
         mixer.update();
-        show();
+        if (window.isVisible()) {
+            renderer.draw();
+        } else {
+            renderer.drawPersistentTargets();
+        }
+        window.present();
     }
 }
 

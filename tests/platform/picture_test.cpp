@@ -209,6 +209,29 @@ TEST_F(Picture, ATargetThatIsNotClearedBuildsUpEvenInFramesThatAreNotDrawn) {
     EXPECT_TRUE(shows(Colors::black, 0.5f, 0.2f));
 }
 
+TEST_F(Picture, AMirrorIsRedrawnInEveryFrameOnlyWhileItIsLarge) {
+    auto& rear = scene().create("Rear").addComponent<Camera>();
+    rear.targetTexture = makeRenderTexture(8, 8);
+    rear.depth = -1;
+    rear.cullingMask = 0;
+    const auto glass = paint(Colors::white);
+    glass->setTexture("_MainTex", rear.targetTexture);
+    SceneObject& mirror = addQuad(glass, {0, 0, 1}, 1);
+    const auto countFreshPictures = [&] {
+        draw();
+        int fresh = 0;
+        for (int frame = 0; frame < 8; ++frame) {
+            rear.backgroundColor = {0.1f * static_cast<float>(frame), 1, 0};
+            draw();
+            fresh += shows(rear.backgroundColor) ? 1 : 0;
+        }
+        return fresh;
+    };
+    EXPECT_EQ(countFreshPictures(), 8);
+    mirror.setPosition({0, 0, 15});
+    EXPECT_EQ(countFreshPictures(), 2);
+}
+
 TEST_F(Picture, BothKindsOfMotionBlurMixInThePreviousFrame) {
     camera.targetTexture = makeRenderTexture(16, 16);
     auto& image = addGraphic<RawImage>();

@@ -44,14 +44,21 @@ void clearColor(Color color) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(Texture* surface) : surface_(surface) {}
+FrameRenderer::FrameRenderer(Texture* surface) : surface_(surface) {
+    overlay_.shader = "copy";
+}
 
 FrameStats FrameRenderer::draw() {
     beginFrame();
+    schedule_.beginFrame();
     world_.gather();
     drawCameras();
     drawUi(std::ranges::any_of(cameras_, drawsToScreen));
     return painter_.takeStats();
+}
+
+void FrameRenderer::drawSplash() {
+    drawUi(false);
 }
 
 void FrameRenderer::drawPersistentTargets() {
@@ -93,16 +100,19 @@ void FrameRenderer::bind(Texture* target, bool withDepth) {
 
 void FrameRenderer::drawCameras() {
     const Camera* lastOnScreen = nullptr;
-    bool needsBackBuffer = screen().size() != windowSize();
+    const bool stretched = screen().size() != windowSize();
+    bool needsBackBuffer = stretched;
     for (const Camera* camera : cameras_) {
         if (!drawsToScreen(camera)) continue;
         // What a window holds after a swap is undefined.
         needsBackBuffer |= passAfter(*camera) || (!lastOnScreen && !camera->clearsColor);
         lastOnScreen = camera;
     }
-    Texture* screenTarget = needsBackBuffer ? &shapeTarget(backBuffer_, screen().size()) : nullptr;
+    const TextureFilter filter = stretched ? TextureFilter::bilinear : TextureFilter::point;
+    Texture* screenTarget = needsBackBuffer ? &shapeTarget(backBuffer_, screen().size(), filter) : nullptr;
 
     for (const Camera* camera : cameras_) {
+        if (!schedule_.isDue(*camera)) continue;
         Texture* target = drawsToScreen(camera) ? screenTarget : camera->targetTexture.get();
         drawCamera(*camera, target);
         if (!target) continue;
@@ -117,7 +127,7 @@ void FrameRenderer::drawCameras() {
 }
 
 void FrameRenderer::drawCamera(const Camera& camera, Texture* target) {
-    const View view(camera);
+    const View view(camera, sizeOf(target).y);
     list_.clear();
     world_.build(list_, view, lights_.sun);
     StandIn standIn;
@@ -167,10 +177,7 @@ Texture& FrameRenderer::withAfterimage(Texture& picture, float share) {
     const bool continues = Time::frameCount() == afterimageFrame_ + 1 && sizeOf(&afterimage_) == sizeOf(&picture);
     afterimageFrame_ = Time::frameCount();
     shapeTarget(afterimage_, sizeOf(&picture), picture.filter);
-
-    const TextureFilter filter = std::exchange(picture.filter, TextureFilter::point);
-    drawPicture(picture, &afterimage_, blended_, continues ? share : 1);
-    picture.filter = filter;
+    drawPicture(picture, &afterimage_, overlay_, continues ? share : 1);
     return afterimage_;
 }
 
@@ -187,14 +194,19 @@ void FrameRenderer::warmUp() {
     for (const auto& [name, texture] : assets().textures()) textures_.bind(*texture);
     for (const Brush& brush : world_.ownBrushes()) warmUp(brush, &target, day, Space::world);
     for (const Brush& brush : ui_.ownBrushes()) warmUp(brush, nullptr, day, Space::flat);
+    warmUp({&overlay_, &picture}, &shapeTarget(afterimage_, sizeOf(&picture)), day, Space::flat);
     for (const auto& [name, material] : assets().materials()) {
         if (material->shader.starts_with("post")) {
-            warmUp({material.get(), &picture}, nullptr, day, Space::flat);
+            for (const TextureFilter filter : {TextureFilter::point, TextureFilter::bilinear}) {
+                picture.filter = filter;
+                warmUp({material.get(), &picture}, nullptr, day, Space::flat);
+            }
         } else {
             for (const FrameUniforms* light : {&day, &night}) warmUp({material.get()}, &target, *light, Space::world);
         }
     }
     glFinish();
+    glReleaseShaderCompiler();
 }
 
 void FrameRenderer::warmUp(const Brush& brush, Texture* target, const FrameUniforms& uniforms, Space space) {

@@ -17,6 +17,8 @@ public:
     void warmUp();
 
     FrameStats draw();
+    /// Only the UI, which needs next to nothing prepared.
+    void drawSplash();
     /// Only the cameras that add to a texture without clearing it.
     void drawPersistentTargets();
 
@@ -39,10 +41,11 @@ private:
     TextureStore textures_;
     Painter painter_{textures_};
     Typesetter typesetter_{textures_};
-    WorldBuilder world_{typesetter_};
+    TargetSchedule schedule_;
+    WorldBuilder world_{typesetter_, schedule_};
     UiBuilder ui_{typesetter_};
     Material opaque_ = plainMaterial(Blend::opaque);
-    Material blended_ = plainMaterial(Blend::alpha);
+    Material overlay_ = plainMaterial(Blend::alpha);  ///< For pictures of the target's own size.
 
     SceneLights lights_;
     std::vector<const Camera*> cameras_;

@@ -65,6 +65,12 @@ void attachStage(GLuint program, GLenum stage, const std::string& shader, const 
     if (compiled == GL_FALSE) fail(shader, object, glGetShaderInfoLog);
 }
 
+void releaseStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages) glDetachShader(program, stage);
+}
+
 std::vector<ShaderSlot> slotsOf(GLuint program) {
     std::vector<ShaderSlot> slots;
     GLint count = 0;
@@ -91,6 +97,7 @@ ShaderProgram link(const std::string& shader, const std::string& source, unsigne
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked == GL_FALSE) fail(shader, program, glGetProgramInfoLog);
     result.slots = slotsOf(program);
+    releaseStages(program);
     return result;
 }
 

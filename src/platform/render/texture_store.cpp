@@ -1,25 +1,15 @@
 #include "platform/render/texture_store.hpp"
 
 #include <algorithm>
-#include <string_view>
 
 #include "engine/log.hpp"
 #include "engine/screen.hpp"
+#include "platform/render/driver.hpp"
 
 namespace velzar::render {
 namespace {
 
 constexpr GLenum maxAnisotropyParameter = 0x84FE;  // GL_TEXTURE_MAX_ANISOTROPY_EXT
-
-bool driverSays(GLenum topic, std::string_view word) {
-    const auto* text = reinterpret_cast<const char*>(glGetString(topic));
-    return text && std::string_view(text).find(word) != std::string_view::npos;
-}
-
-bool isSoftwareRasteriser() {
-    return std::ranges::any_of(std::initializer_list<const char*>{"llvmpipe", "softpipe", "SwiftShader", "Software"},
-                               [](const char* name) { return driverSays(GL_RENDERER, name); });
-}
 
 void setSwizzle(GLint colour, GLint alpha) {
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
@@ -32,7 +22,7 @@ void setSwizzle(GLint colour, GLint alpha) {
 
 // Anisotropic filtering brings a software rasteriser down to two frames a second.
 TextureStore::TextureStore()
-    : anisotropic_(driverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic") && !isSoftwareRasteriser()) {
+    : anisotropic_(hasExtension("GL_EXT_texture_filter_anisotropic") && !isSoftwareRasteriser()) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSize_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }

@@ -25,7 +25,7 @@ OrientedBox OrientedBox::of(const Mat4& localToWorld, Vec3 localCentre, Vec3 hal
         {Vec3(localToWorld[0]) * halfSize.x, Vec3(localToWorld[1]) * halfSize.y, Vec3(localToWorld[2]) * halfSize.z}};
 }
 
-View::View(const Camera& camera)
+View::View(const Camera& camera, float targetHeight)
     : position(camera.object().position()),
       right(camera.object().right()),
       up(camera.object().up()),
@@ -35,7 +35,8 @@ View::View(const Camera& camera)
       nearClip(camera.nearClip),
       farClip(camera.farClip),
       cullingMask(camera.cullingMask),
-      heightPerMetre(camera.orthographic ? 0 : camera.viewSizeAt(1).y) {
+      heightPerMetre(camera.orthographic ? 0 : camera.viewSizeAt(1).y),
+      pixelsHigh(targetHeight) {
     const Vec4 x = rowOf(toClip, 0);
     const Vec4 y = rowOf(toClip, 1);
     const Vec4 w = rowOf(toClip, 3);

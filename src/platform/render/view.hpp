@@ -14,6 +14,10 @@ struct OrientedBox {
 
     static OrientedBox of(const Mat4& localToWorld, Vec3 localCentre, Vec3 halfSize);
 
+    float diagonal() const {
+        return 2 * std::sqrt(squaredLength(halfAxes[0]) + squaredLength(halfAxes[1]) + squaredLength(halfAxes[2]));
+    }
+
     /// How far it extends from its centre along a unit direction.
     float reachAlong(Vec3 direction) const {
         return std::abs(dot(halfAxes[0], direction)) + std::abs(dot(halfAxes[1], direction)) +
@@ -22,11 +26,15 @@ struct OrientedBox {
 };
 
 struct View {
-    explicit View(const Camera& camera);
+    View(const Camera& camera, float targetHeight);
 
     bool shows(const SceneObject& object) const;
     /// False when the box lies wholly beside the view or behind it, or is not finite.
     bool mayContain(const OrientedBox& box) const;
+    /// How much of the view's height something of that size spans. Infinite at the eye, and without perspective.
+    float shareOf(float size, float depth) const {
+        return depth * heightPerMetre > 0 ? size / (depth * heightPerMetre) : infinity;
+    }
     float depthOf(Vec3 point) const { return dot(point - position, forward); }
 
     Vec3 position;
@@ -39,6 +47,7 @@ struct View {
     float farClip;
     int cullingMask;
     float heightPerMetre;  ///< The height of the view a metre ahead; 0 for an orthographic camera.
+    float pixelsHigh;
     std::array<Plane, 5> sides;
 };
 

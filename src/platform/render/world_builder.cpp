@@ -9,6 +9,8 @@
 namespace velzar::render {
 namespace {
 
+constexpr float smallestPixels = 2;
+constexpr float smallestViewWithShadows = 96;  ///< Pixels high.
 constexpr float worldTextPixelsPerEm = 48;
 
 std::shared_ptr<Texture> makeSoftDisc() {
@@ -21,14 +23,6 @@ std::shared_ptr<Texture> makeSoftDisc() {
         texture->pixels[i] = toColor32(Colors::white.withAlpha(1 - glm::smoothstep(0.15f, 1.0f, radius)));
     }
     return texture;
-}
-
-/// Whether it would cover less of the view than the quality level bothers with.
-bool isTooSmall(const OrientedBox& box, const View& view, float depth, float smallestDetail) {
-    const float squaredRadius =
-        squaredLength(box.halfAxes[0]) + squaredLength(box.halfAxes[1]) + squaredLength(box.halfAxes[2]);
-    const float smallestRadius = std::max(depth, 0.0f) * view.heightPerMetre * smallestDetail / 2;
-    return squaredRadius < smallestRadius * smallestRadius;
 }
 
 void addMesh(DrawList& list, const View& view, const SceneObject& object, const PreparedPart& part,
@@ -48,8 +42,8 @@ void addSprite(DrawList& list, const SpriteRenderer& sprite, const Material& mat
 
 }  // namespace
 
-WorldBuilder::WorldBuilder(Typesetter& typesetter)
-    : typesetter_(typesetter), softDisc_(makeSoftDisc()), shadows_(*softDisc_) {
+WorldBuilder::WorldBuilder(Typesetter& typesetter, TargetSchedule& schedule)
+    : typesetter_(typesetter), schedule_(schedule), softDisc_(makeSoftDisc()), shadows_(*softDisc_) {
     fallback_.shader = "unlit";
     fallback_.blend = Blend::alpha;
 }
@@ -82,26 +76,29 @@ void WorldBuilder::build(DrawList& list, const View& view, const Light* sun) {
 
     const auto firstBlended = std::ranges::find(items_, Stage::blended, &Item::stage);
     for (const Item& item : std::span(items_.begin(), firstBlended)) add(list, view, item);
-    shadows_.add(list, view, sun, meshes_);
+    if (view.pixelsHigh >= smallestViewWithShadows) shadows_.add(list, view, sun, meshes_);
     for (const Item& item : std::span(firstBlended, items_.end())) add(list, view, item);
 }
 
 void WorldBuilder::collectMeshes(const View& view) {
     const Environment& air = environment();
     const float fogLimit = air.fog ? std::min(air.fogEndDistance, view.farClip) : view.farClip;
-    const float smallestDetail = quality().level().smallestDetail;
+    const float smallestDetail = std::max(quality().level().smallestDetail, smallestPixels / view.pixelsHigh);
     for (const MeshInstance& instance : meshes_) {
         if (!view.shows(instance.renderer->object())) continue;
         const float depth = view.depthOf(instance.box.centre);
         const float nearestDepth = depth - instance.box.reachAlong(view.forward);
-        const bool inView = view.mayContain(instance.box) && !isTooSmall(instance.box, view, depth, smallestDetail);
+        const float shareOfView = view.shareOf(instance.box.diagonal(), depth);
+        const bool inView = shareOfView >= smallestDetail && view.mayContain(instance.box);
         for (std::size_t part = 0; part < instance.mesh->parts.size(); ++part) {
             const Material* material = instance.materialOf(part);
             if (!material) continue;
             const bool inRange = material->background || nearestDepth <= (material->fog ? fogLimit : view.farClip);
-            if (material->aroundCamera || (inView && inRange)) {
-                collect(Kind::mesh, *instance.renderer, *material, material->aroundCamera ? view.farClip : depth,
-                        &instance.mesh->parts[part]);
+            if (!material->aroundCamera && !(inView && inRange)) continue;
+            collect(Kind::mesh, *instance.renderer, *material, material->aroundCamera ? view.farClip : depth,
+                    &instance.mesh->parts[part]);
+            for (const auto& [slot, texture] : material->textures) {
+                if (texture && texture->renderTarget) schedule_.noteShown(*texture, shareOfView);
             }
         }
     }

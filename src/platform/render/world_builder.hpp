@@ -3,13 +3,14 @@
 
 #include "engine/particles.hpp"
 #include "platform/render/shadows.hpp"
+#include "platform/render/target_schedule.hpp"
 #include "platform/render/typesetter.hpp"
 
 namespace velzar::render {
 
 class WorldBuilder {
 public:
-    explicit WorldBuilder(Typesetter& typesetter);
+    WorldBuilder(Typesetter& typesetter, TargetSchedule& schedule);
 
     /// Takes stock of the scene's meshes, once for all the cameras of a frame.
     void gather();
@@ -47,6 +48,7 @@ private:
     void addText(DrawList& list, const TextMesh& text, const Material& material);
 
     Typesetter& typesetter_;
+    TargetSchedule& schedule_;
     Material fallback_;  ///< For sprites, particles and texts without a material.
     std::shared_ptr<Texture> softDisc_;
     Shadows shadows_;
