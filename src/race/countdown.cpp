@@ -97,8 +97,7 @@ void VEdevodovGameController::countLaps(const RaceFrame& frame) {
 
     const float lapTime = frame.now - timing.lastLapBegin;
     timing.bestLapTime = std::min(timing.bestLapTime, lapTime);
-    float stageTime = frame.now - timing.lastStageBegin;
-    const float bestTime = nextStage(stageTime);
+    const float bestTime = nextStage(frame.now - timing.lastStageBegin);
     timing.lastLapBegin = timing.lastStageBegin = frame.now;
     if (race.intro) return;
     log(

@@ -74,8 +74,9 @@ void recover(VEdevodovGameController& game, float time, float dt) {
         body->setActive(false);
         body->setLocalRotation({});
     }
-    if (VEdevodovActor* rider = game.playerActor.get())
+    if (VEdevodovActor* rider = game.playerActor.get()) {
         rider->position.x = GUtils::filterf(rider->position.x, 0, 1, dt);
+    }
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ void VEdevodovGameController::startWithOtherMusic() {
 }
 
 void VEdevodovGameController::showGameOverScreen(const RaceFrame& frame) {
+    // A restart that the menu has begun clears `gameOver` only behind its fade, and must not be diverted until then.
+    if (restartFade.resetIsPending()) return;
     showPrompt(*this, frame);
 
     if (--race.performStartAgainInNFrames == 1 || (!frame.menuHasInput && anythingWentDown())) {
@@ -79,7 +81,8 @@ void VEdevodovGameController::showGameOverScreen(const RaceFrame& frame) {
         race.lastInputTime = frame.now;
     }
 
-    if (!frame.menuHasInput && restartKeyWentDown()) {
+    // Without intros, the same press may just have opened the tracks menu.
+    if (!frame.menuHasInput && !menu.menuVisible && restartKeyWentDown()) {
         startWithOtherMusic();
         log("Restart by the R key: " + performNotification("Restart!", 2));
     }

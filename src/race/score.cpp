@@ -1,6 +1,7 @@
 // The score: awards and combos, the seconds that points earn, and the texts that show them.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include <fmt/core.h>
 

@@ -1,5 +1,6 @@
 // The slide pipeline: every slide that the rider reaches is handled once, in the order of the ride.
 #include <cstdint>
+#include <span>
 
 #include <fmt/core.h>
 

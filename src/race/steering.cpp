@@ -41,8 +41,9 @@ TouchControls readTouchZones(VEdevodovGameController& game) {
     const bool accelerating = game.vbuttaxes_if(autoaccel, GUtilsInput::GetButton(autoaccel));
     const bool braking = game.vbuttaxes_if(brake, GUtilsInput::GetButton(brake));
 
-    if (accelerating || game.tilt.accelerometerActivated || anyAreaIsHeld({left, right}))
+    if (accelerating || game.tilt.accelerometerActivated || anyAreaIsHeld({left, right})) {
         game.controls.autoaccel = true;
+    }
     return {.steering = bottom + sides, .coasting = bottom != 0, .braking = braking};
 }
 

@@ -1,6 +1,7 @@
 // The camera presets, the glide from one to the next, and the placement that the chase camera is given.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -61,19 +62,22 @@ void glideToTarget(ViewState& view, float dt) {
 }
 
 bool changeIsDue(const VEdevodovGameController& game, const RaceFrame& frame) {
-    if (frame.muxEntry == MUX_MENU_ENTRIES::CAMERA || Input::getKeyDown(Key::C) ||
-        anyAreaWentDown({TouchArea::special}))
-        return true;
-    return game.race.intro &&
-           GUtils::wrapi(game.getPosition().z, game.view.cameraPresetChangeEachSlides) == introChangeSlide;
+    const bool asked = frame.muxEntry == MUX_MENU_ENTRIES::CAMERA || Input::getKeyDown(Key::C) ||
+                       anyAreaWentDown({TouchArea::special});
+    const int slide = GUtils::wrapi(game.getPosition().z, game.view.cameraPresetChangeEachSlides);
+    return asked || (game.race.intro && slide == introChangeSlide);
+}
+
+/// The one that the menu names, or else a neighbour of the current one. Not yet wrapped.
+int wantedPreset(const ViewState& view, const RaceFrame& frame) {
+    if (frame.muxEntry == MUX_MENU_ENTRIES::CAMERA && frame.muxValue != -1) return toInt(frame.muxValue);
+    return view.cameraPreset + (frame.shiftPressed ? -1 : 1);
 }
 
 void changePreset(VEdevodovGameController& game, const RaceFrame& frame) {
     const ViewState& view = game.view;
     if (!game.race.intro) {
-        const int wanted =
-            frame.muxValue == -1 ? view.cameraPreset + (frame.shiftPressed ? -1 : 1) : toInt(frame.muxValue);
-        game.performCameraChange(GUtils::wrapi(wanted, view.cameraPresets), true);
+        game.performCameraChange(GUtils::wrapi(wantedPreset(view, frame), view.cameraPresets), true);
     } else if (frame.now < view.firstCameraUntil) {
         game.performCameraChange(openingPreset, false, 0);
     } else {

@@ -42,6 +42,18 @@ TEST_F(Controls, TouchZonesSteerBrakeAndSwitchAutoAcceleration) {
     EXPECT_EQ(readWhileTouching({0.9f, 0.5f}), idle);
 }
 
+TEST_F(Controls, ZonesDefinedBeforeTheScreenHasASizeStillSteer) {
+    const Vec2 size = screen().size();
+    screen().width = screen().height = 0;
+    start();
+    screen().resizeWindow(toInt(size.x), toInt(size.y));
+    touch({0.9f, 0.5f});
+    step();
+    touch({0.91f, 0.5f});
+    EXPECT_EQ(read(), std::pair(1.0f, 1.0f));
+    EXPECT_TRUE(std::isfinite(game.controls.vbuttaxes.x));
+}
+
 TEST_F(Controls, JoystickDrivesAndIsHiddenInTheIntroRun) {
     auto& knob = make<Image>("Knob");
     auto& brakeLamp = make<Image>("Brake");

@@ -197,6 +197,27 @@ TEST_F(Countdown, KeysOfTheMenuDoNotLeaveTheGameOverScreen) {
     EXPECT_FALSE(log.contains("--- performStart ---"));
 }
 
+TEST_F(Countdown, RestartKeyAtGameOverStartsOnlyOnce) {
+    step();
+    game.beginGameOver(GUtils::absoluteTime());
+    run(3);
+    press(Key::R);
+    EXPECT_EQ(log.count("--- performStart ---"), 1);
+}
+
+TEST_F(Countdown, RestartBegunAtGameOverIsNotDivertedByAKeyOrTheTimeLimit) {
+    enableIntros();
+    run(4);
+    game.race.intro = false;
+    game.beginGameOver(GUtils::absoluteTime());
+    run(9.7f);
+    game.performRestart();
+    press(Key::Up);
+    run(2);
+    EXPECT_FALSE(game.race.intro);
+    EXPECT_TRUE(game.pitlane.isCounting());
+}
+
 TEST_F(Countdown, RaceModeShowsTheRankAndNeverRunsOut) {
     enemies.enabled = false;
     game.race.gameModeArcade = false;
