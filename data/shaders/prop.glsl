@@ -20,7 +20,7 @@ void main() {
     float backlit = step(dot(facing, eye.xyz - position), 0.0);
     vec3 light = diffuseLight(facing) * (1.12 - 0.2 * backlit);
     // The noon sun would bleach the colours.
-    light = mix(min(light, 0.63 + 0.3 * light), vec3(1.0), _Glow);
+    light = mix(min(light, 0.72 + 0.3 * light), vec3(1.0), _Glow);
 
     float hazeHere = hazeAt(position);
     float share = 0.85 * hazeShare(hazeHere);

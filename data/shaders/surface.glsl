@@ -11,7 +11,7 @@ VARYING vec3 haze;
 
 void placeSurface(vec3 tint) {
     float share = hazeShare(hazeAt(position));
-    light = tint * clamp(diffuseLight(unitNormal()), _Glow, 1.0) * (1.0 - share);
+    light = tint * clamp(diffuseLight(unitNormal()), _Glow, 1.1) * (1.0 - share);
     haze = hazeColor() * share;
     passSpotLight(tint);
     placeVertex(position);

@@ -1,7 +1,7 @@
 """A street circuit that begins at dusk and is ridden into the night."""
 
 from ..props.city import PROFILE
-from ..route import FIRM, HARD, MEDIUM, Prop, Route, row
+from ..route import FIRM, HARD, Prop, Route, row
 from ..track import GROUND_LENGTH, Track, close_circuit, road_works, start
 
 KERBS = "left right"

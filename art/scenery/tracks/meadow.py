@@ -72,4 +72,4 @@ def _lay(home_straight, back_straight):
 
 def meadow():
     # The narrow limit catches the driver when a rival knocks it aside.
-    return Track("meadow", close_circuit(_lay), PROFILE, closed=True, side_limit=5.4)
+    return Track("meadow", close_circuit(_lay), PROFILE, closed=True, side_limit=5.1)

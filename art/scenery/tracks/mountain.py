@@ -53,7 +53,7 @@ SNOWFALL = (*dust((1, 1, 1, 0.9), 3), *dust_box((0, 1, 6), (22, 7, 12)))
 
 def _forest(r):
     start(r, *CLEAR_AIR)
-    with r.lined_with(*ARENA, *VILLAGE):
+    with r.lined_with(*ARENA, *FOREST[:3], row("nearLeft", PINE, 5, 2)):
         r.straight(100)
     with r.lined_with(*VILLAGE):
         r.place_alone(Prop("Chapel", x=-14, y=0.5), ahead=60)
@@ -180,7 +180,7 @@ def _descent(r):
         r.place_alone(Prop("Chapel", x=-14, y=0.5), ahead=130)
         r.left(30, EASY)
         r.straight(90)
-    with r.lined_with(*ARENA, *RESORT):
+    with r.lined_with(*ARENA, *SNOWFIELD[:2], row("nearLeft", SNOWY_PINE, 5, 2)):
         r.straight(110)
         goal(r)
         r.straight(120)
