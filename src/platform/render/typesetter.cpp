@@ -8,6 +8,7 @@ namespace velzar::render {
 namespace {
 
 constexpr int atlasSize = 2048;
+constexpr float smallestSnappedSize = 22;  ///< Below it, whole pixels would space the letters unevenly.
 constexpr float largestExactSize = 72;
 constexpr float largestSize = 320;
 
@@ -101,7 +102,8 @@ void Typesetter::addLayer(DrawList& list, const Brush& brush, GlyphKey key, Colo
         const auto [box, uv] = glyph(key);
         if (box.width == 0) continue;
         Vec3 origin = frame.anchor + frame.emAcross * pen.x + frame.emUpward * pen.y;
-        if (snaps) origin = glm::round(origin);
+        if (snaps) origin.y = std::round(origin.y);
+        if (snaps && frame.pixelsPerEm >= smallestSnappedSize) origin.x = std::round(origin.x);
         list.addQuad(brush, {origin + across * box.x + upward * box.y, across * box.width, upward * box.height}, color,
                      uv);
     }
