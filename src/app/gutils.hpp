@@ -31,10 +31,24 @@
 #include "core/text_forms.hpp"
 #include "core/type_names.hpp"
 #include "core/ui_elements.hpp"
+#include "core/vector_text.hpp"
 #include "core/wraps.hpp"
 #include "input/input.hpp"
+#include "mesh/animation_import.hpp"
 #include "mesh/band.hpp"
+#include "mesh/camera_rig.hpp"
+#include "mesh/editor_bases.hpp"
+#include "mesh/extrusion.hpp"
+#include "mesh/face_search.hpp"
+#include "mesh/face_visitor.hpp"
+#include "mesh/flat_shapes.hpp"
+#include "mesh/inverse_kinematics.hpp"
+#include "mesh/materials.hpp"
 #include "mesh/pose_easing.hpp"
+#include "mesh/rings.hpp"
+#include "mesh/solids.hpp"
+#include "mesh/texture_editing.hpp"
+#include "mesh/triangles.hpp"
 #include "regions/regions.hpp"
 #include "world/map.hpp"
 #include "world/scene_grid.hpp"
@@ -47,8 +61,10 @@ namespace Def = GUtilsDef;
 namespace I18N = GUtilsI18N;
 namespace Input = GUtilsInput;
 namespace Map = GUtilsMap;
+namespace Material = GUtilsMaterial;
 namespace Mesh = GUtilsMesh;
 namespace Scene = GUtilsScene;
 namespace Script = GUtilsScript;
+namespace Texture = GUtilsTexture;
 
 }  // namespace velzar::GUtils

@@ -2,6 +2,7 @@
 
 #include "engine/register_types.hpp"
 #include "input/register_types.hpp"
+#include "mesh/register_types.hpp"
 #include "race/register_types.hpp"
 #include "world/register_types.hpp"
 
@@ -9,6 +10,7 @@ namespace velzar {
 
 void registerAllTypes() {
     registerEngineTypes();
+    registerMeshTypes();
     registerInputTypes();
     registerRaceTypes();
     registerWorldTypes();

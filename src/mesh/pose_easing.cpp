@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "core/filters.hpp"
+#include "core/type_names.hpp"
 #include "engine/log.hpp"
+#include "mesh/bone_differences.hpp"
 
 namespace velzar::GUtilsAnim {
 namespace {
@@ -27,11 +29,8 @@ void ease(SceneObject& bone, const SceneObject& goal, Channels channels, float t
 }
 
 bool differ(const SceneObject& a, const SceneObject& b, Channels channels) {
-    constexpr float threshold = 10 * std::numeric_limits<float>::denorm_min();
-    const Quat turn = a.localRotation() - b.localRotation();
-    return (channels.scale && distance(a.localScale(), b.localScale()) > threshold) ||
-           (channels.rotation && glm::dot(turn, turn) > 0) ||
-           (channels.position && distance(a.localPosition(), b.localPosition()) > threshold);
+    return (channels.scale && scalesDiffer(a, b)) || (channels.rotation && rotationsDiffer(a, b)) ||
+           (channels.position && positionsDiffer(a, b));
 }
 
 }  // namespace
@@ -53,9 +52,9 @@ std::shared_ptr<Cache> applyAnimationMix(std::shared_ptr<Cache> cache, SceneObje
         cache->bonelist->clear();
         const int total =
             applyAnimationMixScan(*cache, target, source, animPosition, animRotation, animScale, defaultMaxDepth);
-        Log::info(fmt::format(
-            "GUtilsAnim: applying animation structure {} (SceneObject), found {} animated bones from {} total bones.",
-            source.name, cache->bonelist->size(), total));
+        Log::info(
+            fmt::format("GUtilsAnim: applying animation structure {}, found {} animated bones from {} total bones.",
+                        GUtils::textOf(source), cache->bonelist->size(), total));
     }
     applyAnimationMixCached(cache.get(), target, source, targetTime, deltaTime, animPosition, animRotation, animScale);
     return cache;

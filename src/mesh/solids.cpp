@@ -23,16 +23,16 @@ void writeRing(Appender& appender, bool invert, int count, float y, float adelta
 /// Scales what the appender is given, for as long as it lives.
 class ScaledWriting {
 public:
-    ScaledWriting(Appender& appender, float scale) : appender_(appender), original_(appender.transform) {
-        appender.transform = original_ * composeMatrix(Vec3(), Quat(), Vec3(scale));
+    ScaledWriting(Appender& appender, float scale) : appender_(appender), unscaled_(appender.transform) {
+        appender.transform = unscaled_ * composeMatrix(Vec3(), Quat(), Vec3(scale));
     }
     ScaledWriting(const ScaledWriting&) = delete;
     ScaledWriting& operator=(const ScaledWriting&) = delete;
-    ~ScaledWriting() { appender_.transform = original_; }
+    ~ScaledWriting() { appender_.transform = unscaled_; }
 
 private:
     Appender& appender_;
-    Mat4 original_;
+    Mat4 unscaled_;
 };
 
 void writeIcosahedronVertices(Appender& appender, bool invert, bool uvs) {

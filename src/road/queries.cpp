@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/interpolation.hpp"
+#include "core/vector_text.hpp"
 #include "core/wraps.hpp"
 #include "engine/application.hpp"
 #include "road/area.hpp"
@@ -123,8 +124,7 @@ Rect VEdevodov3DArea::rangeAt(const RangeKind& kind, Vec3 roadPosition) const {
     Attributes* attrB = slideDefinition(old_slideDesigns, pair.slotB);
     if (pair.slotA == noSlot || pair.slotB == noSlot) return cachedRange(kind, attrA ? attrA : attrB);
     if (!attrA || !attrB) {
-        Log::error(fmt::format("{}{}({:.1f}, {:.1f}, {:.1f})", GUtils::typeNamePref(*this), kind.failure,
-                               roadPosition.x, roadPosition.y, roadPosition.z));
+        Log::error(fmt::format("{}{}{}", GUtils::typeNamePref(*this), kind.failure, GUtils::vectorText(roadPosition)));
         return {};
     }
 

@@ -1,7 +1,7 @@
 #include "road/register_types.hpp"
 
-#include "core/register_types.hpp"
 #include "engine/type_of.hpp"
+#include "mesh/register_types.hpp"
 #include "road/asset_source.hpp"
 #include "road/scene_bases.hpp"
 #include "road/slide_editor.hpp"
@@ -9,7 +9,7 @@
 namespace velzar {
 
 void registerRoadTypes() {
-    registerCoreTypes();
+    registerMeshTypes();
     registerComponents<GArea, VEdevodov3DArea, GRoad, GRoadLane, GAssetSource, GRoadSlide, VEdevodovAbstract,
                        VEdevodov3D, VEdevodov3DAreaTransform>();
 }

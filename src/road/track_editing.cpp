@@ -1,7 +1,6 @@
 // Compares, copies and applies definitions, for the slide editor.
 
-#include <fmt/core.h>
-
+#include "core/vector_text.hpp"
 #include "core/wraps.hpp"
 #include "engine/application.hpp"
 #include "road/area.hpp"
@@ -9,9 +8,7 @@
 namespace velzar {
 namespace {
 
-std::string vectorText(Vec3 v) {
-    return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z);
-}
+using GUtils::vectorText;
 
 std::string templateText(Handle<SceneObject> prefab) {
     return prefab ? prefab->name + " (SceneObject)" : "";
