@@ -178,7 +178,7 @@ PropMeshScan::Vertices PropMeshScan::toVertices(const Indices& indices, const Ve
     Vertices picked;
     picked.reserve(indices.size());
     for (const int index : indices) {
-        const Vec3 vertex = allvertices.at(index);
+        const Vec3& vertex = allvertices.at(index);
         picked.push_back(transform ? transform->transformPoint(vertex) : vertex);
     }
     return picked;

@@ -11,12 +11,6 @@ namespace {
 
 using namespace GUtilsMesh;
 
-std::vector<Vec3> rowOf(int count) {
-    std::vector<Vec3> row;
-    for (int i = 0; i < count; ++i) row.emplace_back(i, 0, 0);
-    return row;
-}
-
 TEST(Appender, UploadGivesTheMeshItsArraysBoundsAndNormals) {
     const AppenderPtr appender = allocPlane(1, 1, true, appenderWithMesh());
     const Mesh& mesh = *appender->mesh;
@@ -54,7 +48,7 @@ TEST(Appender, TransformActsOnceOnGivenVerticesAndTwiceOnGeneratedOnes) {
     SceneObject& shifted = scene().create("Shifted");
     shifted.setPosition(axisRight);
     transform(*appender, shifted);
-    EXPECT_EQ(allocBand(rowOf(2), false, appender)->verticesTemp[0], Vec3(1, 0, 0));
+    EXPECT_EQ(allocBand(std::vector<Vec3>(2), false, appender)->verticesTemp[0], Vec3(1, 0, 0));
     EXPECT_EQ(allocPlane(2, 2, false, appender)->verticesTemp[4], Vec3(2, 0, 0));
 }
 
@@ -80,39 +74,6 @@ TEST(Appender, DebugModeLogsTheArrays) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"meshFaces.Length: -1, meshVertices.Length: -1, meshuvs.Length: -1;",
                                                    "vertices: (0, 0, 0), (0, 1.5, 0), (1, 0, 0)",
                                                    "uvs: (0, 0), (0, 0), (0, 0)", "faces: 0, 1, 2"}));
-}
-
-TEST(Band, JoinsItsRowsAndFansOverTheLongerOne) {
-    const struct {
-        int count0, count1, first;
-        bool invert;
-        const char* faces;
-    } cases[] = {
-        {3, 3, 0, false, "1, 0, 3 / 1, 3, 4 / 2, 1, 4 / 2, 4, 5"},
-        {2, 4, 10, false, "11, 10, 12 / 11, 12, 13 / 11, 13, 14 / 11, 14, 15"},
-        {2, 3, 0, true, "0, 1, 2 / 1, 3, 2 / 1, 4, 3"},
-        {4, 2, 0, true, "0, 1, 4 / 1, 5, 4 / 5, 1, 2 / 5, 2, 3"},
-        {1, 1, 0, false, ""},
-    };
-    for (const auto& c : cases) {
-        Appender appender = roomyAppender(c.first);
-        band(appender, rowOf(c.count0), {}, rowOf(c.count1), {}, axisForward, Quat(), c.invert, false);
-        EXPECT_EQ(writtenFaces(appender), c.faces);
-    }
-}
-
-TEST(Band, SecondRowIsMovedAndThenTurned) {
-    const AppenderPtr built = allocBand(rowOf(1), {}, rowOf(2), {}, axisForward, fromEuler(0, 90, 0), nullptr);
-    EXPECT_TRUE(startsWith(built->verticesTemp, {{0, 0, 0}, {1, 0, 0}, {1, 0, -1}}));
-}
-
-TEST(Band, GivenUVsAreUsedOnlyWhenBothRowsFit) {
-    const std::vector<Vec2> one{{7, 7}};
-    const std::vector<Vec2> three{{1, 2}, {3, 4}, {5, 6}};
-    EXPECT_EQ(logVector2(allocBand(rowOf(1), one, rowOf(3), three, nullptr)->uvsTemp),
-              "(7, 7), (1, 2), (3, 4), (5, 6)");
-    EXPECT_EQ(logVector2(allocBand(rowOf(1), one, rowOf(3), one, nullptr)->uvsTemp),
-              "(0, 0), (0, 1), (0.5, 1), (1, 1)");
 }
 
 }  // namespace

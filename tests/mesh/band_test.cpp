@@ -1,9 +1,6 @@
 #include "mesh/band.hpp"
 
-#include "engine/renderers.hpp"
-#include "engine/scene.hpp"
-#include "support/log_capture.hpp"
-#include "support/near.hpp"
+#include "mesh/builds.hpp"
 
 namespace velzar {
 namespace {
@@ -42,6 +39,11 @@ TEST(Band, JoinsItsRowsWithExactlyTheCountedTriangles) {
     }
 }
 
+TEST(Band, RefersToItsOwnVerticesAfterAnotherShape) {
+    Appender appender = roomyAppender(10);
+    EXPECT_EQ(writtenFaces(band(appender, row(2), row(3), false)), "10, 11, 12 / 11, 13, 12 / 11, 14, 13");
+}
+
 TEST(Band, SecondRowIsMovedThenTurnedThenTransformed) {
     const auto appender = std::make_shared<Appender>();
     transform(*appender, composeMatrix({0, 5, 0}, Quat(), Vec3(1)));
@@ -55,49 +57,6 @@ TEST(Band, GeneratesUVsUnlessBothGivenRowsFit) {
     EXPECT_EQ(allocBand(row(3), given, nullptr)->uvsTemp, std::vector<Vec2>(6, {7, 7}));
     EXPECT_EQ(allocBand(row(3), given, row(1), given, nullptr)->uvsTemp,
               (std::vector<Vec2>{{0, 0}, {0.5f, 0}, {1, 0}, {0, 1}}));
-}
-
-TEST(Appender, SmallerRebuildLeavesNothingOfTheEarlierOneAndKeepsItsStorage) {
-    const auto mesh = std::make_shared<Mesh>();
-    const AppenderPtr appender = allocBand(row(6), true, createFrom(mesh));
-    const Vec3* storage = appender->verticesTemp.data();
-
-    allocBand(row(2), false, appender);
-    EXPECT_EQ(mesh->vertices.size(), 4u);
-    EXPECT_EQ(mesh->submeshes.at(0).indices.size(), 6u);
-    EXPECT_TRUE(mesh->uvs.empty());
-    EXPECT_TRUE(isNear(mesh->normals.at(0), -axisUp));
-    EXPECT_EQ(appender->verticesTemp.data(), storage);
-}
-
-TEST(Appender, WritingMoreThanWasCountedThrows) {
-    Appender appender;
-    _alloc(prepBand(appender, row(2), row(2), false), false);
-    EXPECT_THROW(band(appender, row(3), row(3), false), std::out_of_range);
-}
-
-TEST(Appender, PreparingAnObjectNeverRebuildsAMeshThatOthersDraw) {
-    const std::shared_ptr<Mesh> cube = makeCubeMesh();
-    SceneObject& object = scene().create("object");
-    object.addComponent<MeshFilter>().mesh = cube;
-
-    const AppenderPtr appender = prepareWithRendererFrom(&object, nullptr, nullptr);
-    const Mesh* own = object.getComponent<MeshFilter>()->mesh.get();
-    EXPECT_NE(own, cube.get());
-    EXPECT_EQ(prepareFrom(&object, appender)->mesh.get(), own);
-    EXPECT_TRUE(object.getComponent<MeshRenderer>());
-}
-
-TEST(Appender, LogsItsArraysWhenDebugging) {
-    const LogCapture log;
-    statics<MeshBuildState>().debug = true;
-    allocBand(row(2), true, createFrom(std::make_shared<Mesh>()));
-    EXPECT_EQ(log.lines, (std::vector<std::string>{
-                             "meshFaces.Length: -1, meshVertices.Length: -1, meshuvs.Length: -1;",
-                             "vertices: (0, 0, 0), (1, 0, 0), (0, 0, 1), (1, 0, 1)",
-                             "uvs: (0, 0), (1, 0), (0, 1), (1, 1)",
-                             "faces: 0, 1, 2 / 1, 3, 2",
-                         }));
 }
 
 }  // namespace

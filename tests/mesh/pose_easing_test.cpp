@@ -1,6 +1,6 @@
 #include "mesh/pose_easing.hpp"
 
-#include "engine/scene.hpp"
+#include "mesh/skeleton.hpp"
 #include "support/log_capture.hpp"
 #include "support/near.hpp"
 
@@ -8,13 +8,6 @@ namespace velzar {
 namespace {
 
 using namespace GUtilsAnim;
-
-/// One child for each letter.
-SceneObject& skeleton(std::string_view bones) {
-    SceneObject& root = scene().create("root");
-    for (const char bone : bones) scene().create({bone}, &root);
-    return root;
-}
 
 TEST(PoseEasing, PairsBonesAcrossOneExtraChild) {
     const struct {
@@ -30,38 +23,53 @@ TEST(PoseEasing, PairsBonesAcrossOneExtraChild) {
     }
 }
 
-TEST(PoseEasing, EasesTheEnabledChannelsDownToTheGivenDepth) {
+TEST(PoseEasing, EasesOnlyTheChosenChannelsAndLevels) {
     SceneObject& target = skeleton("A");
-    SceneObject& hand = scene().create("hand", target.findChild("A"));
+    SceneObject& arm = *target.findChild("A");
+    SceneObject& hand = scene().create("Hand", &arm);
     SceneObject& source = scene().clone(target);
-    for (SceneObject* bone : {&source, source.findChild("A"), source.findDescendant("hand")}) {
-        bone->setLocalPosition({10, 0, 0});
+    for (SceneObject* bone : {&source, source.findChild("A"), source.findDescendant("Hand")}) {
+        bone->setLocalPosition({1, 0, 0});
+        bone->setLocalEulerAngles({0, 90, 0});
         bone->setLocalScale(Vec3(2));
     }
 
-    GUtils::applyAnimationMix(target, source, 1, 0.1f, true, true, false, 1);
-    EXPECT_TRUE(isNear(target.findChild("A")->localPosition(), {2.71828f, 0, 0}));
-    EXPECT_EQ(target.findChild("A")->localScale(), Vec3(1));
+    GUtils::applyAnimationMix(target, source, 1, 0.1f, true, false, false, 1);
+    EXPECT_TRUE(isNear(arm.localPosition(), {0.27183f, 0, 0}));
+    EXPECT_EQ(arm.localScale(), Vec3(1));
+    EXPECT_EQ(arm.localRotation(), Quat());
     EXPECT_EQ(hand.localPosition(), Vec3());
-    EXPECT_EQ(target.localPosition(), Vec3());
+
+    GUtils::applyAnimationMix(target, source, 0, 0.1f, false, true, true);
+    EXPECT_TRUE(isNear(hand.localRotation(), fromEuler(0, 90, 0)));
+    EXPECT_EQ(hand.localScale(), Vec3(2));
+    EXPECT_EQ(hand.localPosition(), Vec3());
+    EXPECT_EQ(target.localScale(), Vec3(1));
 }
 
 TEST(PoseEasing, CacheKeepsTheBonesThatDifferedUntilTheSourceChanges) {
     const LogCapture log;
-    SceneObject& target = skeleton("AB");
-    SceneObject& source = skeleton("AB");
-    source.findChild("A")->setLocalEulerAngles({0, 90, 0});
-    auto cache = applyAnimationMix(nullptr, target, source, 0, 0.1f, true, true, true);
-    EXPECT_TRUE(isNear(target.findChild("A")->localRotation(), fromEuler(0, 90, 0)));
-    EXPECT_TRUE(log.contains("found 1 animated bones from 2 total bones."));
+    SceneObject& target = skeleton("ABC");
+    SceneObject& source = skeleton("ABC");
+    source.findChild("A")->setLocalPosition({1e-10f, 0, 0});
+    source.findChild("C")->setLocalEulerAngles({0, 90, 0});
+    auto cache = applyAnimationMix(nullptr, target, source, 0, 1, true, true, true);
+    EXPECT_TRUE(isNear(target.findChild("C")->localRotation(), fromEuler(0, 90, 0)));
 
-    source.findChild("B")->setLocalPosition(axisUp);
-    cache = applyAnimationMix(cache, target, source, 0, 0.1f, true, true, true);
-    EXPECT_EQ(target.findChild("B")->localPosition(), Vec3());
+    for (SceneObject* bone : source.children()) bone->setLocalScale(Vec3(3));
+    applyAnimationMix(cache, target, source, 0, 1, true, true, true);
+    EXPECT_EQ(target.findChild("A")->localScale(), Vec3(3));
+    EXPECT_EQ(target.findChild("B")->localScale(), Vec3(1));
+    EXPECT_EQ(log.lines, std::vector<std::string>{"GUtilsAnim: applying animation structure Root (SceneObject), found "
+                                                  "2 animated bones from 3 total bones."});
 
-    applyAnimationMix(cache, target, scene().clone(source), 0, 0.1f, true, true, true);
-    EXPECT_EQ(target.findChild("B")->localPosition(), axisUp);
-    EXPECT_EQ(log.lines.size(), 2u);
+    SceneObject& twin = scene().clone(source);
+    applyAnimationMix(cache, target, twin, 0, 1, true, true, true);
+    EXPECT_EQ(target.findChild("B")->localScale(), Vec3(3));
+
+    scene().destroy(twin.findChild("B"));
+    scene().finishDestruction();
+    EXPECT_NO_THROW(applyAnimationMix(cache, target, twin, 0, 1, true, true, true));
 }
 
 }  // namespace

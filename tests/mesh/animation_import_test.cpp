@@ -1,7 +1,7 @@
-#include "engine/scene.hpp"
 #include "mesh/animation_import.hpp"
-#include "mesh/pose_easing.hpp"
+
 #include "mesh/register_types.hpp"
+#include "mesh/skeleton.hpp"
 #include "support/log_capture.hpp"
 #include "support/near.hpp"
 
@@ -9,70 +9,6 @@ namespace velzar {
 namespace {
 
 using namespace GUtilsAnim;
-
-/// One child for each letter.
-SceneObject& skeleton(std::string_view children) {
-    SceneObject& root = scene().create("Root");
-    for (const char letter : children) scene().create({letter}, &root);
-    return root;
-}
-
-TEST(PoseEasing, PairsBonesByNameLookingOneAhead) {
-    const std::array<std::string, 3> cases[] = {
-        {"AXB", "AB", "AB"}, {"AB", "AYB", "AB"}, {"AXC", "AYC", "AC"}, {"XYA", "A", ""}, {"BA", "AB", "A"}};
-    for (const auto& [target, source, expected] : cases) {
-        std::string paired;
-        forEachBonePair(skeleton(target), skeleton(source), 1, [&](auto& bone, auto&) { paired += bone.name; });
-        EXPECT_EQ(paired, expected) << target << " with " << source;
-    }
-}
-
-TEST(PoseEasing, EasesOnlyTheChosenChannelsAndLevels) {
-    SceneObject& target = skeleton("A");
-    SceneObject& arm = *target.findChild("A");
-    SceneObject& hand = scene().create("Hand", &arm);
-    SceneObject& source = scene().clone(target);
-    for (SceneObject* bone : {&source, source.findChild("A"), source.findDescendant("Hand")}) {
-        bone->setLocalPosition({1, 0, 0});
-        bone->setLocalEulerAngles({0, 90, 0});
-        bone->setLocalScale(Vec3(2));
-    }
-
-    GUtils::applyAnimationMix(target, source, 1, 0.1f, true, false, false, 1);
-    EXPECT_TRUE(isNear(arm.localPosition(), {0.27183f, 0, 0}));
-    EXPECT_EQ(arm.localScale(), Vec3(1));
-    EXPECT_EQ(arm.localRotation(), Quat());
-    EXPECT_EQ(hand.localPosition(), Vec3());
-
-    GUtils::applyAnimationMix(target, source, 0, 0.1f, false, true, true);
-    EXPECT_TRUE(isNear(hand.localRotation(), fromEuler(0, 90, 0)));
-    EXPECT_EQ(hand.localScale(), Vec3(2));
-    EXPECT_EQ(hand.localPosition(), Vec3());
-    EXPECT_EQ(target.localScale(), Vec3(1));
-}
-
-TEST(PoseEasing, CacheKeepsTheBonesThatDifferedUntilTheSourceChanges) {
-    const LogCapture log;
-    SceneObject& target = skeleton("AB");
-    SceneObject& source = skeleton("AB");
-    source.findChild("A")->setLocalPosition({1e-10f, 0, 0});
-    auto cache = applyAnimationMix(nullptr, target, source, 0, 1, true, true, true);
-
-    for (SceneObject* bone : source.children()) bone->setLocalScale(Vec3(3));
-    applyAnimationMix(cache, target, source, 0, 1, true, true, true);
-    EXPECT_EQ(target.findChild("A")->localScale(), Vec3(3));
-    EXPECT_EQ(target.findChild("B")->localScale(), Vec3(1));
-    EXPECT_EQ(log.lines, std::vector<std::string>{"GUtilsAnim: applying animation structure Root (SceneObject), found "
-                                                  "1 animated bones from 2 total bones."});
-
-    SceneObject& twin = scene().clone(source);
-    applyAnimationMix(cache, target, twin, 0, 1, true, true, true);
-    EXPECT_EQ(target.findChild("B")->localScale(), Vec3(3));
-
-    scene().destroy(twin.findChild("B"));
-    scene().finishDestruction();
-    EXPECT_NO_THROW(applyAnimationMix(cache, target, twin, 0, 1, true, true, true));
-}
 
 TEST(AnimationImport, EntryIsAWordAndAnArgument) {
     const struct {
