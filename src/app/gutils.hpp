@@ -51,7 +51,11 @@
 #include "mesh/triangles.hpp"
 #include "regions/regions.hpp"
 #include "world/map.hpp"
+#include "world/phys.hpp"
+#include "world/planet_generator.hpp"
+#include "world/pools.hpp"
 #include "world/scene_grid.hpp"
+#include "world/sector_tree.hpp"
 
 namespace velzar::GUtils {
 
@@ -63,6 +67,8 @@ namespace Input = GUtilsInput;
 namespace Map = GUtilsMap;
 namespace Material = GUtilsMaterial;
 namespace Mesh = GUtilsMesh;
+namespace Phys = GUtilsPhys;
+namespace Pool = GUtilsPool;
 namespace Scene = GUtilsScene;
 namespace Script = GUtilsScript;
 namespace Texture = GUtilsTexture;
