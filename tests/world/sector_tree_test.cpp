@@ -216,6 +216,18 @@ TEST_F(Planet, ATourKeepsTheSurfaceWholeAndLeavesOnlyTheRoot) {
     EXPECT_EQ(Mesh::liveCount(), meshesBefore + 1);
 }
 
+TEST_F(Planet, ItsDebugFlagLogsEachNodeAndSilencesTheMeshToolkit) {
+    generator->debug = true;
+    statics<GUtilsMesh::MeshBuildState>().debug = true;
+    const LogCapture log;
+    flyTo({0, 0, 50});
+    EXPECT_EQ(log.lines.size(), 1 + 3 * 20U);
+    EXPECT_EQ(log.lines.front(), "create with PlanetGenerator[root] node_0/2/Node child of  with children -1");
+    EXPECT_EQ(log.count("pre createChildren node_0_19 triangle(("), 1);
+    EXPECT_EQ(log.count("pre create node_0_19 triangle(("), 1);
+    EXPECT_EQ(log.lines.back(), "create with PlanetGenerator[child] node_0_19/0/Node child of Node with children -1");
+}
+
 TEST_F(Planet, ASideIsMadeOnceAndRefilled) {
     replaceRandom([] { return 0.25f; });
     std::vector<std::vector<float>> sides{{}, {1, 1, 1}};
