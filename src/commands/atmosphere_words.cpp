@@ -2,8 +2,8 @@
 #include <fmt/core.h>
 
 #include "commands/words.hpp"
-#include "core/dump.hpp"
 #include "core/logging.hpp"
+#include "core/vector_text.hpp"
 #include "race/game_controller.hpp"
 
 namespace velzar::ControllerCommands {
@@ -22,7 +22,7 @@ std::string valueText(auto value) {
     return textOf(value);
 }
 std::string valueText(Vec3 value) {
-    return GUtils::dump(value);
+    return GUtils::vectorText(value);
 }
 std::string valueText(Color value) {
     return fmt::format("RGBA({}, {}, {}, {})", floatText(value.r), floatText(value.g), floatText(value.b),
@@ -63,16 +63,15 @@ void setFloorTransition(const Call& call, float seconds) {
 }
 
 void setFloorTexture(const Call& call) {
-    const int texture = call.argi == GUtilsScript::noInteger ? -1 : call.argi;
-    const bool begun = call.game.performFloorChange(texture);
-    logChange(fmt::format("+set floor.texture as {} with result of {}", texture, textOf(begun)));
+    const bool begun = call.game.performFloorChange(call.argi);
+    logChange(fmt::format("+set floor.texture as {} with result of {}", call.argi, textOf(begun)));
 }
 
 void addFloorWords(Meanings& meanings) {
     meanings["floor.transition"] = {
         [](const Call& call) { setFloorTransition(call, GUtilsScript::getArgFloat(call.args)); }};
     meanings["floor.transition.reset"] = {[](const Call& call) { setFloorTransition(call, 1); }};
-    meanings["floortexture"] = meanings["floor.texture"] = {setFloorTexture};
+    meanings["floortexture"] = meanings["floor.texture"] = {.perform = setFloorTexture, .missingInteger = -1};
 }
 
 /// One of the dust's settings: the word that sets its working copy, and the value that `word.reset` puts back.

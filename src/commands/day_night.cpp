@@ -63,8 +63,9 @@ SkyRide skyRideOf(const Game& game, float deltaTime) {
 
 void followWithHorizon(const Game& game, float deltaTime) {
     const VEdevodov3DArea* road = game.getArea();
-    if (!game.skyVisibility.horizonObjectVisible || !game.sky.horizonObject || !game.view.cameraRenderer || !road)
+    if (!game.skyVisibility.horizonObjectVisible || !game.sky.horizonObject || !game.view.cameraRenderer || !road) {
         return;
+    }
     if (const SceneObject* farthest = road->fartherTransform()) {
         placeHorizon(*game.sky.horizonObject, *farthest, game.playerActor->object().position(), deltaTime);
     }

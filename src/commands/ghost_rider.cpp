@@ -54,8 +54,8 @@ void showGhost(const GhostState& ghost, const VEdevodovActor& player, float delt
     const float apart = distance(rider.position, player.position) / 10 + distance(rider.rotation, player.rotation) / 90;
     const Color silhouette = Colors::black.withAlpha(standing ? 0 : std::min(1.0f, apart) * ghost.playerGhostAlpha);
     for (Material* material : {ghost.playerGhostBikeMaterial.get(), ghost.playerGhostBikerMaterial.get()}) {
-        if (material)
-            material->setColor(GUtils::filter4c(material->color(), silhouette, perceivedAsImmediate, deltaTime));
+        if (!material) continue;
+        material->setColor(GUtils::filter4c(material->color(), silhouette, perceivedAsImmediate, deltaTime));
     }
 
     rider.object().setActive(ghost.playerGhostVisible);

@@ -23,7 +23,7 @@ CommandRun beginRun(int z, int len, SceneObject* source, int slideIndex, std::st
 
 void interpret(VEdevodovGameController& game, CommandRun& run, std::string_view written) {
     const GUtilsScript::CommandText command(written);
-    const Call call{game, run, command.word, command.args, command.argi};
+    Call call{game, run, command.word, command.args, command.argi};
     if (call.word.empty() || wasPerformed(call)) return;
 
     Log::info(fmt::format(
@@ -35,6 +35,7 @@ void interpret(VEdevodovGameController& game, CommandRun& run, std::string_view 
         reportUnknown(run, call.word, written);
         return;
     }
+    if (call.argi == GUtilsScript::noInteger) call.argi = meaning->missingInteger;
     try {
         perform(*meaning, call);
     } catch (const std::exception&) {

@@ -108,8 +108,9 @@ void tintSky(const SkyState& sky, Color fog, const Daylight& daylight) {
 void switchHeadLight(const BikeLightState& lights, bool riding, const Daylight& daylight) {
     if (!lights.frontLight) return;
     const bool on = daylight.sunIsDown() && lights.lightMode && riding;
-    if (auto* light = componentOf<Light>(lights.frontLight))
+    if (auto* light = componentOf<Light>(lights.frontLight)) {
         light->intensity = headLightOff + (on ? 3 * daylight.night : 0);
+    }
     setActive(lights.frontIndicator, on);
     setActive(lights.frontLight, true);
 }

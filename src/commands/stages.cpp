@@ -68,6 +68,8 @@ void VEdevodovGameController::resetStage() {
     stages.currentRaceRecording = std::make_shared<Recording>();
     // The ghost sets out from the start line, not from wherever the last race left it.
     ghost.previousGhostPosition = ghost.previousGhostRotation = {};
+    // Only a race shows it again. In the intro run nothing moves it, and it would stand frozen on the road.
+    setActive(ghost.playerGhost, false);
     nextStage();
 }
 

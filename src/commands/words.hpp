@@ -19,7 +19,7 @@ struct Call {
     CommandRun& run;
     std::string_view word;
     MaybeText args;
-    int argi;  ///< `GUtilsScript::noInteger` when `args` is none.
+    int argi;  ///< Negative when `args` is no integer: `GUtilsScript::noInteger`, or the meaning's own value.
 
     /// False while a condition that does not hold is open.
     bool isAllowed() const { return !run.condition_active || run.condition_value; }
@@ -29,7 +29,8 @@ using Action = std::function<void(const Call&)>;
 
 struct Meaning {
     Action perform;
-    bool gated = true;  ///< Conditions can hold it back.
+    bool gated = true;                             ///< Conditions can hold it back.
+    int missingInteger = GUtilsScript::noInteger;  ///< What the text run reads when the argument is no integer.
 };
 
 using Meanings = std::map<std::string, Meaning, std::less<>>;

@@ -2,7 +2,8 @@
 #include <fmt/core.h>
 
 #include "core/crash_angle.hpp"
-#include "core/dump.hpp"
+#include "core/logging.hpp"
+#include "core/vector_text.hpp"
 #include "engine/random.hpp"
 #include "race/actor.hpp"
 #include "race/enemy_controller.hpp"
@@ -138,7 +139,7 @@ void VEdevodovEnemyController::hitFromBehind(const Contact& contact, float closi
     }
     log(fmt::format("crash: enemy: speedDiffz={} rel {} player.position {} enemy.position {}",
                     GUtils::floatText(closingSpeed), GUtils::floatText(closingSpeed / crashSpeed),
-                    GUtils::dump(contact.player.position), GUtils::dump(contact.enemy.position)));
+                    GUtils::vectorText(contact.player.position), GUtils::vectorText(contact.enemy.position)));
     if (hard && randomValue() > 0.3f) performEnemyCrash(contact.enemy);
 }
 

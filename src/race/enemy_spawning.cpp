@@ -2,8 +2,9 @@
 #include <fmt/core.h>
 
 #include "core/clock.hpp"
-#include "core/dump.hpp"
+#include "core/logging.hpp"
 #include "core/random.hpp"
+#include "core/vector_text.hpp"
 #include "core/wraps.hpp"
 #include "engine/scene.hpp"
 #include "race/actor.hpp"
@@ -157,7 +158,7 @@ void VEdevodovEnemyController::placeNearPlayer(int enemy, const EnemyProperties&
 
     using GUtils::floatText;
     const std::string it =
-        fmt::format("enemy(speed:{}, pos:{})", floatText(record.speed.z), GUtils::dump(rider.position));
+        fmt::format("enemy(speed:{}, pos:{})", floatText(record.speed.z), GUtils::vectorText(rider.position));
     const std::string rival =
         fmt::format("player(speed.z:{}, pos.z:{})", floatText(playerSpeed()), floatText(playerZ()));
     const bool behind = rider.isBehindPlayer;

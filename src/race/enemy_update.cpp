@@ -2,9 +2,9 @@
 #include <fmt/core.h>
 
 #include "core/clock.hpp"
-#include "core/dump.hpp"
 #include "core/filters.hpp"
 #include "core/logging.hpp"
+#include "core/vector_text.hpp"
 #include "engine/random.hpp"
 #include "race/actor.hpp"
 #include "race/enemy_controller.hpp"
@@ -188,7 +188,7 @@ void VEdevodovEnemyController::logPositions(const Pass& pass) {
     const bool playerLeads = pass.ahead == 0;
     GUtils::logInfo(fmt::format("Enemy positions 1/{0} {1} ({2} speed {3} (boost x{4}), nearer {5}/{0} {6}",
                                 pass.count + 1, floatText(pass.leader.z - pass.playerZ), floatText(pass.leader.lead),
-                                GUtils::dump(pass.leader.velocity), floatText(pass.leader.factor),
+                                GUtils::vectorText(pass.leader.velocity), floatText(pass.leader.factor),
                                 playerLeads ? 2 : pass.ahead,
                                 floatText(playerLeads ? -pass.nearestGap : pass.nearestGap)));
 }

@@ -131,8 +131,8 @@ void VEdevodovGameController::onCreate() {
 
     race.level = 1;
     VEdevodovEnemyController::setLevel(race.level);
-    resetStage();
     decideOnIntro(*this);
+    resetStage();  // It opens no stage in the intro run, so it must know whether there is one.
     pose.original_animationsUpdateNthUpdates = pose.animationsUpdateNthUpdates;
     music.defaultMusicTrack = music.musicTrack;
     if (race.intro) initCredits();

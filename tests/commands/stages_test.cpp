@@ -134,6 +134,25 @@ TEST_F(Stages, StoredGhostSetsOffAtTheGreenLightAndKeepsInStep) {
     EXPECT_FALSE(ghostRider.object().activeSelf());
 }
 
+TEST_F(Stages, FirstRaceWithoutIntrosBeginsInStageOne) {
+    slideAt(20, "checkpoint");
+    ASSERT_TRUE(runUntil([&] { return game.race.level == 2; }, 5));
+    EXPECT_EQ(game.stages.stage, 2);
+    EXPECT_NE(game.getGhostTime(1), noTime);
+}
+
+TEST_F(Stages, GhostDoesNotStayBehindInTheIntroRun) {
+    enableIntros();
+    game.ghost.playerGhost = make<VEdevodovActor>("Ghost");
+    start();
+    game.performStartFinish();
+    run(1);
+    ASSERT_TRUE(game.ghost.playerGhost->object().activeSelf());
+    game.performStart();
+    run(1);
+    EXPECT_FALSE(game.ghost.playerGhost->object().activeSelf());
+}
+
 TEST_F(Stages, RunBehindTheRestartFadeSetsNoRecord) {
     game.titles.logoBackground = make<Image>("Fade");
     beginRace();

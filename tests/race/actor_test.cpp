@@ -108,6 +108,28 @@ TEST_F(ChaseCamera, SitsAboveItsHookWithTheBlurPlaneFillingTheView) {
     EXPECT_TRUE(isNear(Vec2(corner), {1, 1}, 0.01f));
 }
 
+TEST_F(ChaseCamera, PartlyHookedLiesBetweenTheTwoViewsAndShiftsWithTheLens) {
+    park();
+    step(2);
+    const Vec3 ground = rider.object().position();
+    SceneObject& hook = scene().create("Hook");
+    hook.setPose(ground + Vec3(0, 6, 0), fromEuler(0, 90, 0));
+    chaseCamera.cameraHook = hook;
+    chaseCamera.position = {};
+    chaseCamera.follow.cameraHorizontalDisplacement = 0;
+    chaseCamera.cameraHookCoeficient = 0.5f;
+    chaseCamera.cameraHookFovCoeficients = {0, 8, 0};
+    chaseCamera.cameraHookFovPowCoeficient = 0.5f;
+
+    // It is drawn halfway to the hook twice. A lens narrower than at rest must not give the root of a negative number.
+    for (const auto& [fieldOfView, hookHeight] : {std::pair{60.0f, 6.0f}, {75, 10}, {45, 2}}) {
+        chaseCamera.lens.fovCameraFiltered = fieldOfView;
+        chaseCamera.lateUpdateWith({}, {}, false, 10);
+        EXPECT_TRUE(isNear(chaseCamera.object().position() - ground, {0, 0.75f * hookHeight, 0})) << fieldOfView;
+        EXPECT_TRUE(isNear(chaseCamera.object().rotation(), fromEuler(0, 45, 0)));
+    }
+}
+
 TEST_F(ChaseCamera, ScreenPictureFollowsTheBlurSetting) {
     auto& picture = make<RawImage>("Picture");
     step(2);

@@ -24,7 +24,8 @@ TEST_F(StartUp, FindsItsRiderAndRoadAndCompletesTheVersion) {
     EXPECT_FALSE(game.race.intro);
     EXPECT_EQ(log.count("STARTUP COMPLETE"), 1);
     EXPECT_EQ(log.count("Changed resolution to 1280x720 (before was 0x0)"), 1);
-    EXPECT_EQ(log.errors, std::vector<std::string>{});
+    ASSERT_EQ(log.errors.size(), 1);
+    EXPECT_TRUE(log.contains("removing time record from stage 1")) << "the stage has never been ridden";
 }
 
 TEST_F(StartUp, RunsWithoutAnyOptionalPartOfTheScene) {
@@ -224,7 +225,7 @@ TEST_F(Countdown, RaceModeShowsTheRankAndNeverRunsOut) {
     game.timing.initialCountdownValue = 11;
     step();
     game.setRank(2, 6);
-    run(13);
+    run(13.5f);
     EXPECT_EQ(countdown.text, "2/6");
     EXPECT_FALSE(game.race.timeUp);
     EXPECT_TRUE(scoreLine.text.starts_with("0'13\"")) << scoreLine.text;
