@@ -82,7 +82,7 @@ std::string VEdevodovGameController::selectedMenuOption(int entry) {
     return label.empty() ? label : ": " + label;
 }
 
-int VEdevodovGameController::defaultMenuOption(int entry) {
+int VEdevodovGameController::defaultMenuOptionImpl(int entry) {
     constexpr std::string_view fieldPrefix = "this.";
     const std::string reference = menuRowReference(entry);
     if (!reference.starts_with(fieldPrefix)) return GUtils::parseInt(reference.substr(reference.find('.') + 1), 0);

@@ -1,11 +1,10 @@
 // The table that describes the options menu, and the questions that are asked of it.
 //
 // Row i has the keys "i" (its title), "i.default" ("this.field", or its own choice "i.0" for an action) and, for each
-// choice k, "i.k" (the label), "i.k.entry" (the setting number) and "i.k.value". "moi.N" is the row that sends number
-// N.
+// choice k, "i.k" (the label), "i.k.entry" (the setting number) and "i.k.value".
+// "moi.N" is the row that sends number N.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "core/ordered_map.hpp"

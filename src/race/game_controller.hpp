@@ -452,7 +452,8 @@ public:
     /// ": " and the label of the choice on show in that row; empty for an action.
     std::string selectedMenuOption(int entry);
     /// The choice that fits the row's field as it is now.
-    int defaultMenuOption(int entry);
+    int defaultMenuOptionImpl(int entry);
+    int defaultMenuOption(int entry) { return defaultMenuOptionImpl(entry); }
     /// Makes every row show its field again.
     void refreshMenuOptions();
 

@@ -73,7 +73,8 @@ void VEdevodovGameController::startWithOtherMusic() {
 void VEdevodovGameController::showGameOverScreen(const RaceFrame& frame) {
     // A restart that the menu has begun clears `gameOver` only behind its fade, and must not be diverted until then.
     if (restartFade.resetIsPending()) return;
-    showPrompt(*this, frame);
+    // The options menu's reply to a setting uses the same text.
+    if (frame.muxEntry == 0) showPrompt(*this, frame);
 
     if (--race.performStartAgainInNFrames == 1 || (!frame.menuHasInput && anythingWentDown())) {
         race.performStartAgainInNFrames = 0;

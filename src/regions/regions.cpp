@@ -1,5 +1,7 @@
 #include "regions/regions.hpp"
 
+#include <stdexcept>
+
 #include "core/strings.hpp"
 
 namespace velzar::GUtilsI18N {

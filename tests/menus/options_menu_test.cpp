@@ -172,6 +172,10 @@ TEST_F(OptionsMenu, WorksOnTheGameOverScreenWithoutLeavingIt) {
     tap(Key::Left);
     EXPECT_EQ(settings().getFloat("menu.sfxvolume"), 0.75f);
 
+    goToRow("Forget Ghost Data");
+    tap(Key::Return);
+    EXPECT_EQ(notification.text, "Double press quickly to confirm ACTION!");
+
     goToRow("Continue Game");
     tap(Key::Right);
     EXPECT_FALSE(game.menu.menuVisible);
