@@ -34,6 +34,9 @@
 #include "core/vector_text.hpp"
 #include "core/wraps.hpp"
 #include "input/input.hpp"
+#include "input/menu/menu.hpp"
+#include "input/pick_nearest.hpp"
+#include "input/ui_builders.hpp"
 #include "mesh/animation_import.hpp"
 #include "mesh/band.hpp"
 #include "mesh/camera_rig.hpp"
@@ -66,11 +69,13 @@ namespace I18N = GUtilsI18N;
 namespace Input = GUtilsInput;
 namespace Map = GUtilsMap;
 namespace Material = GUtilsMaterial;
+namespace Menu = GUtilsMenu;
 namespace Mesh = GUtilsMesh;
 namespace Phys = GUtilsPhys;
 namespace Pool = GUtilsPool;
 namespace Scene = GUtilsScene;
 namespace Script = GUtilsScript;
 namespace Texture = GUtilsTexture;
+namespace UI = GUtilsUI;
 
 }  // namespace velzar::GUtils

@@ -9,6 +9,10 @@
 
 namespace velzar::GUtils {
 
+inline std::string vectorText(Vec2 v) {
+    return fmt::format("({:.1f}, {:.1f})", v.x, v.y);
+}
+
 inline std::string vectorText(Vec3 v) {
     return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z);
 }

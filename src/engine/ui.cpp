@@ -47,6 +47,18 @@ UiBox boxWithin(const UiBox& parent, const SceneObject& object) {
     return box;
 }
 
+UiBox canvasBox(const SceneObject& root, Vec2 windowSize) {
+    const auto* scaler = root.getComponent<CanvasScaler>();
+    const Vec2 size = scaler ? scaler->canvasSize(windowSize, screen().dpi) : windowSize;
+    const float pixelsPerUnit = ratioOrZero(windowSize.y, size.y);
+    return {.size = size, .unitX = {pixelsPerUnit, 0}, .unitY = {0, pixelsPerUnit}};
+}
+
+UiBox boxOf(const SceneObject& object) {
+    if (const SceneObject* parent = object.parent()) return boxWithin(boxOf(*parent), object);
+    return canvasBox(object, Vec2(screen().windowWidth, screen().windowHeight));
+}
+
 void place(const SceneObject& object, const UiBox& box, std::vector<PlacedGraphic>& placed) {
     for (const auto& component : object.components()) {
         auto* graphic = componentCast<Graphic>(*component);
@@ -58,6 +70,16 @@ void place(const SceneObject& object, const UiBox& box, std::vector<PlacedGraphi
 }
 
 }  // namespace
+
+Rect UiRect::localRect() const {
+    const Vec2 size = boxOf(object()).size;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vec2 UiRect::pivotInWindow() const {
+    const UiBox box = boxOf(object());
+    return box.toPixels(pivot * box.size);
+}
 
 Vec2 CanvasScaler::canvasSize(Vec2 pixels, float dpi) const {
     switch (mode) {
@@ -79,11 +101,8 @@ UiRect& Graphic::rect() const {
 void layOutUi(Vec2 windowSize, std::vector<PlacedGraphic>& placed) {
     placed.clear();
     for (const SceneObject* root : scene().roots()) {
-        const auto* scaler = root->getComponent<CanvasScaler>();
-        if (!root->activeSelf() || (!scaler && !root->getComponent<UiRect>())) continue;
-        const Vec2 size = scaler ? scaler->canvasSize(windowSize, screen().dpi) : windowSize;
-        const float pixelsPerUnit = ratioOrZero(windowSize.y, size.y);
-        place(*root, {.size = size, .unitX = {pixelsPerUnit, 0}, .unitY = {0, pixelsPerUnit}}, placed);
+        const bool isCanvas = root->getComponent<CanvasScaler>() || root->getComponent<UiRect>();
+        if (isCanvas && root->activeSelf()) place(*root, canvasBox(*root, windowSize), placed);
     }
 }
 

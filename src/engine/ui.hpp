@@ -22,6 +22,8 @@ public:
 
     /// Its rectangle in canvas units, with the pivot at the origin.
     Rect localRect() const;
+    /// In pixels from the bottom left of the window.
+    Vec2 pivotInWindow() const;
 
     VELZAR_FIELDS(UiRect, (Component), (anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot), ())
 };

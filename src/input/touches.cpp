@@ -45,7 +45,8 @@ void moveTo(Touch& touch, Phase phase, Vec2 position) {
     touch.lastUpdate = state().time;
 }
 
-void copyContact(Touch& touch, const DeviceTouch& contact) {
+void copyTouchToGTouchExceptPositions(const DeviceTouch& contact, Touch& touch) {
+    touch.lastUpdate = state().time;
     const float fullPressure = contact.maximumPossiblePressure;
     touch.pressure = fullPressure == 0 ? 1 : contact.pressure / fullPressure;
     touch.type = contact.type;
@@ -77,8 +78,23 @@ void emulatedRemoveTouch(const TouchRef& touch, Phase phase, Vec2 position) {
 }
 
 void removeAsLost(int fingerId) {
-    if (const TouchRef touch = activeTouch(fingerId))
+    if (const TouchRef touch = activeTouch(fingerId)) {
         emulatedRemoveTouch(touch, Phase::EmulatedRemove, touch->position);
+    }
+}
+
+void initTouch(Touch& touch, int fingerId, Phase phase, Vec2 pixels) {
+    touch.fingerId = fingerId;
+    touch.phase = phase;
+    touch.initialPosition = toInternal(pixels);
+    touch.position = touch.initialPosition;
+}
+
+void initHandlers(Touch& touch) {
+    Area* area = getAreaByPosition(touch.initialPosition);
+    logTouch("createTouch", touch, area);
+    if (area && captureAreaTouch(*area, touch, state().time)) touch.area = area;
+    notify(touch, &IListener::onBegan);
 }
 
 TouchRef createTouch(const DeviceTouch& contact, Phase phase, int buttonId = 0) {
@@ -86,26 +102,41 @@ TouchRef createTouch(const DeviceTouch& contact, Phase phase, int buttonId = 0) 
     removeAsLost(contact.fingerId);
 
     auto touch = std::make_shared<Touch>();
-    touch->fingerId = contact.fingerId;
+    initTouch(*touch, contact.fingerId, phase, contact.position);
     touch->buttonId = buttonId;
-    touch->initialPosition = toInternal(contact.position);
-    touch->position = touch->initialPosition;
-    moveTo(*touch, phase, touch->position);
-    copyContact(*touch, contact);
-
-    Area* area = getAreaByPosition(touch->initialPosition);
-    logTouch("createTouch", *touch, area);
-    if (area && captureAreaTouch(*area, *touch, state().time)) touch->area = area;
-    notify(*touch, &IListener::onBegan);
+    copyTouchToGTouchExceptPositions(contact, *touch);
+    initHandlers(*touch);
     state().activeTouches.put(contact.fingerId, touch);
     return touch;
 }
 
+TouchRef emulatedCreateTouch(int fingerId, Vec2 pixels, int buttonId) {
+    const DeviceTouch contact{.fingerId = fingerId, .position = pixels, .type = TouchType::Indirect, .radius = 1};
+    return createTouch(contact, Phase::EmulatedBegan, buttonId);
+}
+
+void updateTouch(Touch& touch, const DeviceTouch& contact, Phase phase) {
+    moveTo(touch, phase, toInternal(contact.position));
+    copyTouchToGTouchExceptPositions(contact, touch);
+    followWithArea(touch);
+}
+
+void emulatedUpdateTouch(Touch& touch, Vec2 pixels, int buttonId) {
+    const Vec2 position = toInternal(pixels);
+    moveTo(touch, position == touch.position ? Phase::Stationary : Phase::Moved, position);
+    touch.buttonId = buttonId;
+    followWithArea(touch);
+}
+
+void destroyTouch(const TouchRef& touch, const DeviceTouch& contact, Phase phase, TouchMap& listedIn) {
+    moveTo(*touch, phase, toInternal(contact.position));
+    copyTouchToGTouchExceptPositions(contact, *touch);
+    finish(touch, listedIn, "destroyTouch");
+}
+
 void sampleHeldFinger(const DeviceTouch& contact, Phase phase) {
     if (const TouchRef touch = activeTouch(contact.fingerId)) {
-        moveTo(*touch, phase, toInternal(contact.position));
-        copyContact(*touch, contact);
-        followWithArea(*touch);
+        updateTouch(*touch, contact, phase);
     } else if (state().emulationSafe) {
         createTouch(contact, Phase::EmulatedBegan);
     }
@@ -114,10 +145,7 @@ void sampleHeldFinger(const DeviceTouch& contact, Phase phase) {
 void sampleLiftedFinger(const DeviceTouch& contact, Phase phase, Phase repairPhase, TouchMap& listedIn) {
     TouchRef touch = activeTouch(contact.fingerId);
     if (!touch && state().emulationSafe) touch = createTouch(contact, repairPhase);
-    if (!touch) return;
-    moveTo(*touch, phase, toInternal(contact.position));
-    copyContact(*touch, contact);
-    finish(touch, listedIn, "destroyTouch");
+    if (touch) destroyTouch(touch, contact, phase, listedIn);
 }
 
 void sampleFinger(const DeviceTouch& contact) {
@@ -210,21 +238,11 @@ void update(float time, std::span<const DeviceTouch> touches) {
 }
 
 void emulateMouseDown(int fingerId, Vec2 mousePosition, int mouseButton) {
-    DeviceTouch contact;
-    contact.fingerId = fingerId;
-    contact.position = mousePosition;
-    contact.type = TouchType::Indirect;
-    contact.radius = 1;
-    state().beganTouches.put(fingerId, createTouch(contact, Phase::EmulatedBegan, mouseButton));
+    state().beganTouches.put(fingerId, emulatedCreateTouch(fingerId, mousePosition, mouseButton));
 }
 
 void emulateMouseMove(int fingerId, Vec2 mousePosition, int mouseButton) {
-    const TouchRef touch = activeTouch(fingerId);
-    if (!touch) return;
-    const Vec2 position = toInternal(mousePosition);
-    moveTo(*touch, position == touch->position ? Phase::Stationary : Phase::Moved, position);
-    touch->buttonId = mouseButton;
-    followWithArea(*touch);
+    if (const TouchRef touch = activeTouch(fingerId)) emulatedUpdateTouch(*touch, mousePosition, mouseButton);
 }
 
 void emulateMouseUp(int fingerId, Vec2 mousePosition, int /*mouseButton*/) {
