@@ -43,7 +43,9 @@ void crashIntoObstacles(VEdevodovGameController& game, const VEdevodovActor& rid
 void VEdevodovGameController::passSlides() {
     VEdevodov3DArea* road = getArea();
     if (!road) return;
-    const auto definitionAt = [road](int z) { return road->getAttributesFor(road->getSlideFor(z, -1)); };
+    const auto definitionAt = [road](int z) {
+        return road->getAttributesFor(road->getSlideFor(GUtils::wrapi(z, road->getViewportLen()), -1));
+    };
 
     const int reached = floorToInt(getPosition().z);
     const auto* definition = definitionAt(reached);
@@ -72,7 +74,7 @@ void VEdevodovGameController::updateSlide(int z, const DesignDefinition* attr) {
     }
 
     if (!race.finished && !race.gameOver) incScore(slideScore(scoring, *playerActor), false);
-    crashIntoObstacles(*this, *playerActor, road->getAABBsFor(z));
+    crashIntoObstacles(*this, *playerActor, road->getAABBsFor(slideIndex));
 }
 
 }  // namespace velzar

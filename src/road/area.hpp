@@ -75,6 +75,7 @@ public:
     Rect getMovementRangeFor(Attributes* attr, int z) const;
 
     /// The design character of a slot, or of a road position; layer -1 is the main design. Blank where there is none.
+    /// Only the `float` forms, here and below, wrap round the lap.
     char16_t getSlideFor(int index, int layer) const;
     char16_t getSlideFor(float z, int layer) const;
     /// The collision rectangles of the props in a slot, or at a road position.

@@ -86,8 +86,8 @@ bool VEdevodov3DArea::setAttributesFor(char16_t index, const Attributes* attr, b
 
     for (const Handle<VEdevodov3DArea> external : externalDesignDefinitions) {
         if (!updateOriginalAlways || !external || external.get() == this) continue;
-        if (Attributes* theirs = external->getAttributesFor(index))
-            return applyEdit(*external, *theirs, *attr, safeEdit);
+        Attributes* theirs = external->getAttributesFor(index);
+        if (theirs) return applyEdit(*external, *theirs, *attr, safeEdit);
     }
     appendAttributes(cloneAttributes(attr));
     return true;

@@ -181,8 +181,7 @@ void inOrder(const std::vector<DesignLine>& lines, std::string_view order, Befor
 enum class Form { indexed, block };
 
 std::string blockLabel(char16_t name) {
-    // Brackets in a key would be read as its label.
-    if (standsInValue(name) && name != u':' && name != u'(' && name != u')') return toUtf8(name);
+    if (standsInValue(name) && name != u':') return toUtf8(name);
     const auto& escape = TrackText::percentEscape.canWrite(name) ? TrackText::percentEscape : TrackText::codeEscape;
     return toUtf8(escape.write(name));
 }

@@ -99,8 +99,8 @@ TEST_F(Slides, ObstacleCrashesOnlyARiderThatOverlapsIt) {
     game.updateSlide(3, road.getAttributesFor(plainSlide));
     EXPECT_FALSE(game.crash.crashed) << "touching is no crash";
     EXPECT_EQ(controllerStatics().score, 7 + 80 * 11 + 23);
-    game.updateSlide(4, road.getAttributesFor(plainSlide));
-    EXPECT_TRUE(game.crash.crashed);
+    game.updateSlide(lapLength + 4, road.getAttributesFor(plainSlide));
+    EXPECT_TRUE(game.crash.crashed) << "on a later lap too";
 }
 
 }  // namespace
