@@ -11,6 +11,7 @@ namespace {
 using namespace GUtilsMenu;
 
 constexpr std::string_view slotArea = "slot";
+constexpr float carryingTilt = 6;  ///< Degrees. The picture straightens over the slot.
 
 std::string labelAt(const Menu& menu, int index) {
     return getOptionLabel(recordAt(menu.options, index));
@@ -33,6 +34,7 @@ void RacePlanner::onCreate() {
     keyboardOwner_ = tracks_.get();
 
     defineSlotArea();
+    GUtilsUI::setRotation(carried->rect(), carryingTilt);
     drag_->dragNdrop = carried;
     selection_->sprite = band;
 }
@@ -103,11 +105,12 @@ bool RacePlanner::dragEvent(std::string_view from, DragNDrop& /*context*/) {
 }
 
 void RacePlanner::overEvent(std::string_view /*from*/, std::string_view over, DragNDrop& /*context*/) {
-    GUtilsUI::setRotation(carried->rect(), over == slotArea ? 0 : 6);
+    GUtilsUI::setRotation(carried->rect(), over == slotArea ? 0 : carryingTilt);
 }
 
 void RacePlanner::dropEvent(std::string_view from, MaybeText over, DragNDrop& /*context*/) {
     if (over == slotArea) chooseTrack(trackOfArea(from));
+    GUtilsUI::setRotation(carried->rect(), carryingTilt);
 }
 
 }  // namespace velzar
