@@ -9,8 +9,9 @@ import numpy as np
 
 from kit import rotation
 
-# How hard a bend pushes the bike outwards. Full lock at top speed cancels 0.98.
-SLIGHT, EASY, MEDIUM, FIRM, HARD = 0.1, 0.24, 0.4, 0.6, 0.8
+# How hard a bend pushes the bike outwards. Full lock at top speed cancels 1.22, and from 0.75 on the title screen's
+# driver leans into a bend without waiting to drift.
+SLIGHT, EASY, MEDIUM, FIRM, HARD = 0.125, 0.3, 0.5, 0.8, 1
 STRENGTH_NAMES = {SLIGHT: "slight", EASY: "easy", MEDIUM: "medium", FIRM: "firm", HARD: "hard"}
 PITCH_STEP = 0.125  # Degrees a slide by which the gradient changes.
 
@@ -40,11 +41,18 @@ class Prop:
 class Layer:
     name: str
     left: bool = False
-    x: float = 0
-    spread: float = 0
+    base: tuple = (0, 0, 0)
+    spread: tuple = (0, 0, 0)
     size_spread: float = 0
     curve_mode: str = "none"
+    curve: tuple = ()  # Its points. Without any, a layer that has a use for a curve follows the ground.
     carries_riders: bool = False
+
+
+@dataclass(frozen=True)
+class Formation:
+    layer: Layer
+    prop: Prop
 
 
 @dataclass(frozen=True)
@@ -67,6 +75,7 @@ class Route:
     rails: str = ""
     slides: list = field(default_factory=list)
     cells: dict = field(default_factory=dict)  # (layer name, slide index): Prop, or None to keep it empty
+    extra_layers: dict = field(default_factory=dict)  # Those of its formations, by name.
     bends: list = field(default_factory=list)  # (first slide, end, strength with the sign of its side)
     gradient: float = 0
     pending_command: Optional[tuple] = None
@@ -98,6 +107,12 @@ class Route:
 
     def place(self, layer, prop, ahead=0):
         self.cells[layer, len(self) + ahead] = prop
+
+    def gather(self, formation, *distances):
+        """Sets a formation at each of these distances ahead."""
+        self.extra_layers[formation.layer.name] = formation.layer
+        for ahead in distances:
+            self.place(formation.layer.name, formation.prop, ahead)
 
     def place_alone(self, prop, ahead, room=13):
         """A landmark, with no other prop near it on its side of the road."""

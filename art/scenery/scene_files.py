@@ -26,7 +26,7 @@ AREA = """\
         zFightingEnable: false
         defaultPrefab: Road0
         defaultTarmacRange: [-5.5, -200, 11, 400]
-        defaultMovementRange: [{left:g}, -250, {width:g}, 500]
+        defaultMovementRange: [-7, -250, 14, 500]
 """
 
 
@@ -34,8 +34,7 @@ def areas_yaml(title_track, *race_tracks):
     """The live road has the title screen's track. The other areas only hold theirs, and are never active."""
 
     def area(track, name, component, active):
-        limits = {"left": -track.side_limit, "width": 2 * track.side_limit}
-        return AREA.format(track=track, name=name, component=component, active=active, **limits)
+        return AREA.format(track=track, name=name, component=component, active=active)
 
     others = (area(track, f"{track.name.title()}Area", "VEdevodov3DArea", "false") for track in race_tracks)
     return f"{NOTICE}\nobjects:\n" + "\n".join([area(title_track, "Road", "GRoad", "true"), *others])

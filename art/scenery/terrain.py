@@ -55,7 +55,7 @@ def _in_haze(mesh, clearness, clear_from):
     return mesh.paint_corners(lambda p, color: (*color[:3], clearness * np.clip((p[1] + 6) / clear_from, 0, 1)))
 
 
-def on_horizon(mesh, bearing, depth=0, clearness=0.7, clear_from=26):
+def on_horizon(mesh, bearing, depth=0, clearness=0.7, clear_from=18):
     """Sets a flat picture, seen from -z, on the horizon. Greater depths stand behind."""
     distance = SKYLINE_RADIUS + 40 * depth
     return _in_haze(mesh, clearness, clear_from).move(z=distance).rotate(yaw=bearing).material("skyline")

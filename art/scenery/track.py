@@ -4,6 +4,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
+from .formations import TOY_BALLOONS
 from .route import FIRM, MEDIUM, Layer, Prop, Route
 
 GROUND_LENGTH = 4  # Slides that one piece of ground covers.
@@ -12,6 +13,9 @@ RUN_OFF = 400  # Slides without commands that must follow a goal.
 REACH = 3000  # Metres from the origin beyond which float positions begin to jitter.
 STAGE_LENGTHS = range(1450, 2400)  # About 25 to 45 seconds.
 
+_NEAR = dict(base=(17, 0, 0), spread=(7, 0, 2.3), size_spread=0.18, curve_mode="X_to_YRandomUniform")
+_FAR = dict(base=(42, 0, 0), spread=(14, 0, 4.7), size_spread=0.2, curve_mode="X_to_Y")
+
 # Layers "left" and "right" stand at the kerb, "near" and "far" ones are strewn over the ground behind.
 LAYERS = (
     Layer("ground", carries_riders=True),
@@ -19,10 +23,10 @@ LAYERS = (
     Layer("signs"),
     Layer("left", left=True),
     Layer("right"),
-    Layer("nearLeft", left=True, x=17, spread=7, size_spread=0.18, curve_mode="X_to_YRandomUniform"),
-    Layer("nearRight", x=17, spread=7, size_spread=0.18, curve_mode="X_to_YRandomUniform"),
-    Layer("farLeft", left=True, x=42, spread=14, size_spread=0.2, curve_mode="X_to_Y"),
-    Layer("farRight", x=42, spread=14, size_spread=0.2, curve_mode="X_to_Y"),
+    Layer("nearLeft", left=True, **_NEAR),
+    Layer("nearRight", **_NEAR),
+    Layer("farLeft", left=True, **_FAR),
+    Layer("farRight", **_FAR),
 )
 
 
@@ -32,7 +36,6 @@ class Track:
     route: Route
     profile: list  # The ground's (x, y) from left to right: props and riders stand on it.
     closed: bool = False
-    side_limit: float = 7  # Metres from the centre line beyond which no rider gets.
 
     def __post_init__(self):
         _add_bend_signs(self.route)
@@ -40,11 +43,16 @@ class Track:
             self.route.cells["ground", index] = Prop(f"{self.name.title()}Skyline", after=SKYLINE_EVERY // 2)
         _check(self)
 
+    @property
+    def layers(self):
+        return (*LAYERS, *self.route.extra_layers.values())
+
 
 def start(route, *commands):
     route.event("start", "dust.density 0", *commands)
     route.place("landmarks", Prop("StartGantry"), ahead=21)
     route.place("landmarks", Prop("ChequeredLine"), ahead=2)
+    route.gather(TOY_BALLOONS, *range(44, 49))
 
 
 def checkpoint(route, seconds, *commands):
@@ -54,8 +62,10 @@ def checkpoint(route, seconds, *commands):
 
 def goal(route):
     route.event("goal", "checkpoint 0", "goal", "nitroff")
-    route.place("landmarks", Prop("GoalGantry"))
-    route.place("landmarks", Prop("ChequeredLine"), ahead=1)
+    # The camera stops at the goal, and from there the gantry frames the rider's skid.
+    route.place("signs", Prop("GoalGantry"), ahead=6)
+    route.place("signs", Prop("ChequeredLine"), ahead=1)
+    route.gather(TOY_BALLOONS, *range(26, 33))
 
 
 def road_works(route, side):

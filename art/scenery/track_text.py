@@ -2,8 +2,6 @@
 
 import numpy as np
 
-from .track import LAYERS
-
 SHAPE_CHARACTERS = "αβγδεζηθλμξπρστφχψωΓΔΘΛΞΠΣΦΨΩ-=_+([{<«‹)]}>»›^∧∩∆~∨∪≈"
 EVENT_CHARACTERS = "0123456789ÀÁÂÃÄÅÈÉÊËÌÍÎÏÒÓÔÕÖ"
 # Without i, j, k and l, which choose the guard rails, and U, which can begin an escape.
@@ -29,8 +27,8 @@ def track_text(track, variants):
     slides = {**shapes, **events}
     sections = [
         HEADER.format(name=track.name).splitlines(),
-        _designs(route, slides, props),
-        *(_layer(index, layer, track.profile) for index, layer in enumerate(LAYERS)),
+        _designs(track, slides, props),
+        *(_layer(index, layer, track.profile) for index, layer in enumerate(track.layers)),
         _definition(" ", notes="nothing"),
         *(_rail(rail) for rail in sorted({slide.rails for slide in slides} - {""})),
         *([] if route.rails else [_definition("#", notes="the road's surface", **_templates(ROAD_TEMPLATES))]),
@@ -63,7 +61,9 @@ def _numbers(*values):
     return ",".join(np.format_float_positional(value + 0.0, 6, trim="-") for value in values)
 
 
-def _designs(route, slides, props):
+def _designs(track, slides, props):
+    route = track.route
+
     def line(key, design):
         return f"{key:{KEY_WIDTH}}:{design}".rstrip()
 
@@ -74,7 +74,7 @@ def _designs(route, slides, props):
         f"slides.len:{len(route)}",
         line("# metres", "".join(f"|{index:<99}" for index in range(0, len(route), 100))),
         line("slides.main", "".join(slides[slide] for slide in route.slides)),
-        *(line(f"slides.{index}", layer_design(layer)) for index, layer in enumerate(LAYERS)),
+        *(line(f"slides.{index}", layer_design(layer)) for index, layer in enumerate(track.layers)),
     ]
 
 
@@ -88,13 +88,14 @@ def _curve(points):
 def _layer(index, layer, profile):
     if layer.left:
         profile = [(-x, y) for x, y in reversed(profile)]
-    follows_ground = layer.curve_mode != "none" or layer.carries_riders
+    follows_ground = "_to_" in layer.curve_mode or layer.carries_riders
+    x, y, z = layer.base
     settings = {
         "name": layer.name,
-        "basePosition": _numbers(layer.x + 1, 0, 0),  # Props are spawned at x = -1.
-        "randomPosition": _numbers(layer.spread, 0, layer.spread / 3),
+        "basePosition": _numbers(x + 1, y, z),  # Props are spawned at x = -1.
+        "randomPosition": _numbers(*layer.spread),
         "positionCurveTo": layer.curve_mode,
-        "positionCurve": _curve(profile if follows_ground else [(0, 0)]),
+        "positionCurve": _curve(layer.curve or (profile if follows_ground else [(0, 0)])),
         "baseRotation": _numbers(0, 180 * layer.left, 0),
         "randomRotation": "0,0,0",
         "baseScale": "1,1,1",

@@ -11,15 +11,7 @@ from .rider import outfit
 from .skeleton import posed
 
 TREAD_FRAMES = 3
-
-
-def _piece(name, mesh, children=()):
-    """A part that breaks away in a crash. Its pivot is its centre, about which it tumbles."""
-    low, high = Node(name, mesh, children).baked().bounds
-    center = (low + high) / 2
-    for child in children:
-        child.position = child.position - center
-    return Node(name, mesh.move(*-center), children, center)
+SEAT_END = -0.5
 
 
 def _pivot(name, pitch, mesh, children=()):
@@ -36,26 +28,34 @@ def _front_end():
     steering = _pivot("Steering", -gear.RAKE, gear.fork(HERO), [wheel])
     # The game turns the handlebars about their z, so that axis points down the fork.
     handlebars = _pivot("Handlebars", 90 - gear.RAKE, gear.handlebars())
-    return _piece("FrontEnd", Mesh(), [steering, handlebars])
+    return Node("FrontEnd", Mesh(), [steering, handlebars])
 
 
 def _rear_end():
     wheel = Node("RearWheel", gear.wheel(HERO, gear.REAR_WIDTH, 0.12), position=gear.REAR_AXLE)
     treads = [Node(f"Tread{i + 1}", gear.tread(i / TREAD_FRAMES), position=gear.REAR_AXLE) for i in range(TREAD_FRAMES)]
-    return _piece("RearEnd", gear.swingarm(HERO), [wheel, *treads])
+    return Node("RearEnd", Mesh(), [wheel, *treads])
 
 
 def bike():
-    nose = bodywork.cowl(HERO, True).smooth(35) + bodywork.windscreen()
+    """Its parts break away in a crash. All pivot on the ground, so each tumbles in a circle of its own."""
+    nose = bodywork.cowl(HERO, True).smooth(35)
+    flank = bodywork.flanks(HERO, True).smooth(35).keep(lambda face: face.center[0] > 0)
+    tail = bodywork.tail(HERO, True).smooth(35)
     rear_light = Node("RearLight", bodywork.tail_light("#ffd8d0", "#ff4038").material("rearLight"))
     parts = [
-        _piece("Nose", nose + cockpit.dashboard() + cockpit.mirror_housings(HERO), cockpit.instruments()),
-        _piece("Chassis", gear.engine() + bodywork.flanks(HERO, True).smooth(35)),
-        _piece("Tank", bodywork.tank(HERO, True).smooth(45)),
-        _piece("Tail", bodywork.tail(HERO, True).smooth(35), [rear_light]),
-        _piece("LeftExhaust", gear.exhaust(True).mirror()),
-        _piece("RightExhaust", gear.exhaust(True)),
+        Node("Nose", nose + cockpit.dashboard() + cockpit.mirror_housings(HERO), cockpit.instruments()),
+        Node("Windscreen", bodywork.windscreen()),
+        Node("Engine", gear.engine()),
+        Node("LeftFlank", flank.mirror()),
+        Node("RightFlank", flank),
+        Node("Tank", bodywork.tank(HERO, True).smooth(45)),
+        Node("Seat", tail.keep(lambda face: face.center[2] > SEAT_END)),
+        Node("Tail", tail.keep(lambda face: face.center[2] <= SEAT_END), [rear_light]),
+        Node("LeftExhaust", gear.exhaust(True).mirror()),
+        Node("RightExhaust", gear.exhaust(True)),
         _front_end(),
+        Node("Swingarm", gear.swingarm(HERO)),
         _rear_end(),
     ]
     return Node("Bike", children=[*parts, cockpit.mirror("LeftMirror", -1), cockpit.mirror("RightMirror", 1)])
@@ -65,8 +65,8 @@ def speed_lines():
     """A tunnel of streaks along x, because the game spins it about that axis as it does the wheels."""
     draw = random.Random(7).uniform
     streaks = (
-        quad(draw(2.5, 5), 0.05).move(x=draw(-2, 7), z=draw(1.6, 3.2)).rotate(pitch=24 * i + draw(0, 20))
-        for i in range(15)
+        quad(draw(3, 6), 0.06).move(x=draw(-1, 5), z=draw(2, 3.6)).rotate(pitch=12 * i + draw(0, 10))
+        for i in range(30)
     )
     return Node("SpeedLines", join(streaks).material("speedLines"))
 

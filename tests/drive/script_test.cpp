@@ -73,6 +73,7 @@ TEST_F(Scripts, FailuresAndMistakesNameTheLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"expect Light.range < 5", "failed s:2: expected Light.range < 5, but it is 7"},
         {"until Camera.depth > 0 within 3", "failed s:2: expected Camera.depth > 0 within 3 frames, but it is null"},
+        {"keep Light.range < 5 for 3", "failed s:2: expected Light.range < 5 in frame 1 of 3, but it is 7"},
         {"print Light.rnage", "bad s:2: Light has no field \"rnage\""},
         {"set Light.range far", "bad s:2: \"far\" is no number"},
         {"expect Light.range = 7", "bad s:2: \"=\" is no comparison"},

@@ -67,6 +67,7 @@ public:
         static const std::map<std::string_view, void (Interpreter::*)(Words&)> commands{
             {"wait", &Interpreter::wait},
             {"until", &Interpreter::until},
+            {"keep", &Interpreter::keep},
             {"key", &Interpreter::key},
             {"tap", &Interpreter::tap},
             {"axis", &Interpreter::axis},
@@ -98,6 +99,16 @@ private:
         for (int frame = 0; !condition.isTrue(); ++frame) {
             if (frame == limit) condition.fail(fmt::format(" within {} frames", limit));
             driver_.runFrames(1);
+        }
+    }
+
+    void keep(Words& words) {
+        const int frames = frameCount(words.takeLast());
+        if (words.takeLast() != "for") throw BadScript("expected \"for\" and a number of frames");
+        const Condition condition(words);
+        for (int frame = 1; frame <= frames; ++frame) {
+            driver_.runFrames(1);
+            if (!condition.isTrue()) condition.fail(fmt::format(" in frame {} of {}", frame, frames));
         }
     }
 

@@ -8,7 +8,7 @@ from ..catalogue import Catalogue
 from ..forms import block, crag, mound, post, rock_arch, side_panel, tuft
 from ..signs import board
 from ..terrain import add_ground, both_sides, peak, ring_of, table_mountain
-from .common import two_faced
+from .common import bird, two_faced
 
 CATALOGUE = Catalogue("canyon")
 model = CATALOGUE.model
@@ -95,6 +95,24 @@ def dune(chance, height):
 @model(17, 19, 18)
 def canyon_arch(chance, span):
     return rock_arch(span, span * 0.6, STRATA, chance)
+
+
+@model()
+def dust_devil(chance):
+    levels = [(3.2, -0.5), (0.7, 1.5), *((0.7 + 0.007 * y * y, y) for y in range(5, 30, 3)), (0, 31)]
+    funnel = crag(levels, ["#f8d8a0", "#e8b070"] * 6, chance, 7, 0.12)
+    return funnel.warp(lambda p: (p[0] + 1.6 * np.sin(p[1] / 4), p[1] + 0.25 * p[0], p[2])).material("glow")
+
+
+@model(0.5, 0.7, 0.9)
+def tumbleweed(chance, size):
+    twig = polygon([(-0.2, -1, 0), (0, 1.2, 0), (0.2, -1, 0)], TIMBER).scale(size)
+    return join(twig.rotate(roll=chance.uniform(0, 30) + 72 * index) for index in range(5)).material("foliage")
+
+
+@model(3.4, 3.8, 4.2)
+def vulture(chance, span):
+    return bird(span, "#3a2430", "#1c1420", chance)
 
 
 @model()

@@ -150,13 +150,28 @@ def park_tree(chance, color):
     return tree.paint(lambda face: shade(face.colors[0], 0.85 - 0.45 * face.normal[1])).material("glow")
 
 
-@model()
-def searchlights(chance):
+@model(AMBER, "#ff8a40", "#ff7090")
+def sky_lantern(chance, color):
+    paper = box((0.7, 1.1, 0.7), taper=(1.4, 1.4))
+    return paper.paint_corners(lambda p, _: color if p[1] > 0 else "#fff8d0").material("glow")
+
+
+def _ray(foot, top, width, color):
+    """A shaft of light that fades towards its top, which is a point (x, y)."""
+    x, y = top
+    shaft = polygon([(-foot, 0, 0), (x - width, y, 0), (x + width, y, 0), (foot, 0, 0)])
+    return shaft.paint_corners(lambda p, _: color + ("00" if p[1] > 0 else "90")).two_sided().material("searchlight")
+
+
+@model(("leftP1", "rightP1", "#a0d8ff"), ("leftP21", "rightP21", "#ffa0e0"), ("leftP22", "rightP22", "#a0d8ff"))
+def searchlights(chance, look):
     """The track's hooks swing each mount by the slide's number. A mesh on a mount would get the road's material."""
-    beam = polygon([(-0.3, 0, 0), (-3, 75, 0), (3, 75, 0), (0.3, 0, 0)])
-    beam = beam.paint_corners(lambda p, _: "#80c8ff00" if p[1] > 0 else "#a0d8ff90").two_sided().material("searchlight")
-    mounts = (("leftBeam", 12), ("rightBeam", -12))
-    return Node("", children=[Node(name, children=[Node("Beam", beam)], position=(x, 0, 0)) for name, x in mounts])
+    left, right, color = look
+    beam = _ray(0.3, (0, 75), 3, color)
+    # This one hook stretches its mount instead, by 75 across and 10 upwards.
+    lasers = join(_ray(0.1, (x, 50), 0.25, LIME) for x in range(0, 60, 10)).scale(1 / 75, 1 / 10, 1)
+    mounts = ((left, 12, beam), (right, -12, lasers if right == "rightP22" else beam))
+    return Node("", children=[Node(name, children=[Node("Beam", ray)], position=(x, 0, 0)) for name, x, ray in mounts])
 
 
 @model()

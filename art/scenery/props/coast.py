@@ -21,7 +21,7 @@ from ..forms import (
     tuft,
 )
 from ..terrain import add_ground, both_sides, peak, ring_of
-from .common import BRIGHT
+from .common import BRIGHT, bird
 
 CATALOGUE = Catalogue("coast")
 model = CATALOGUE.model
@@ -56,7 +56,7 @@ def _weed(chance):
     return tuft("#2f9e30", chance, chance.choice((None, None, "#ffffff", "#ffd21f")))
 
 
-add_ground(CATALOGUE, "CoastGround", PROFILE, _LAND, 0.5, _weed)
+add_ground(CATALOGUE, "CoastGround", PROFILE, _LAND, 0.54, _weed)
 
 _BAY = [*PROFILE[:3], (-7.6, -1.6), (-7.5, 0.75), (-7.2, 0.75), (-7.15, 0), (-5.7, 0)]
 _DECK = [("water", LAGOON, SEA), None, ("plainGround", WHITE), ("plainGround", BRIDGE_RED), ("plainGround", "#9aa2b8")]
@@ -143,13 +143,40 @@ def beach_hut(chance, color):
     return house(2.8, 2.8, 2.4, color, WHITE)
 
 
-@model(*BRIGHT[:3])
-def sailing_boat(chance, color):
+def _boat(chance, color):
     hull = box((7, 1.1, 2.2), (0, 0.25, 0), WHITE, (1.3, 1.1))
     sails = polygon([(0.3, 1.3, 0), (0.3, 11, 0), (4.4, 1.5, 0.6)], WHITE) + polygon(
         [(0, 1.2, 0), (0, 9.5, 0), (-4.2, 1.1, 0.4)], color
     )
     return (hull + sails.two_sided().material("glow")).rotate(yaw=chance.uniform(-35, 35))
+
+
+@model(*BRIGHT[:3])
+def sailing_boat(chance, color):
+    return _boat(chance, color)
+
+
+@model(*BRIGHT[4:])
+def dinghy(chance, color):
+    return _boat(chance, color).scale(0.55)
+
+
+@model("#ff5a10", "#ffd21f")
+def buoy(chance, color):
+    return lathe([(0.6, -0.2), (0.45, 0.6), (0, 1.6)], 4, lambda band, _: (WHITE, color)[band], caps=False)
+
+
+@model(*BRIGHT[:2], *BRIGHT[4:])
+def kite(chance, color):
+    half = [(0, -1.5, 0), (0, 1, 0), (0.95, 0.25, 0)]
+    sail = (polygon(half, color) + polygon(half, WHITE).mirror()).rotate(roll=chance.uniform(-30, 0))
+    line = polygon([(-0.03, 0, 0.05), (0.03, 0, 0.05), (-2, -18, 0.05)], WHITE)
+    return (sail + line).two_sided().material("glow")
+
+
+@model(2, 2.3, 2.6)
+def gull(chance, span):
+    return bird(span, WHITE, "#8894b0", chance)
 
 
 @model()

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from kit import Node, box, cylinder, extrude, join, lathe, polygon, rod, shade
+from kit import Node, box, cylinder, extrude, join, lathe, polygon, rod, shade, sphere
 
 from ..catalogue import Catalogue
 from ..forms import UP, block, both_ends, panel, petals, post, side_panel
@@ -147,6 +147,20 @@ def balloon(chance, colors):
         + box((1.3, 1, 1.3), (0, 0.5, 0), "#8a5a2e")
         + rod((0.5, 1, 0), (0.8, 2.3, 0), 0.06, 3, INK, False).symmetric()
     )
+
+
+@model(*BRIGHT)
+def toy_balloon(chance, color):
+    string = polygon([(-0.03, -0.6, 0), (0.03, -0.6, 0), (0.15, -2, 0)], PAPER, facing=(0, 0, -1))
+    return sphere(0.55, 6, 3, color).scale(1, 1.2, 1).smooth(90) + string
+
+
+def bird(span, color, tips, chance):
+    """Seen from behind, with its wings somewhere in their beat."""
+    lift = chance.uniform(-0.05, 0.3)
+    inner = polygon([(0, -0.07, 0), (0, 0.05, 0), (0.22, lift + 0.1, 0), (0.22, lift, 0)], color)
+    outer = polygon([(0.22, lift, 0), (0.22, lift + 0.1, 0), (0.5, lift * 1.3 - 0.05, 0)], tips)
+    return (inner + outer).symmetric().scale(span).rotate(roll=chance.uniform(-20, 20)).material("foliage")
 
 
 def fence(color):

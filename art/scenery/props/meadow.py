@@ -5,6 +5,7 @@ from kit import cylinder, extrude, join, lathe, mix
 from ..catalogue import Catalogue
 from ..forms import both_ends, broadleaf, house, mound, panel, spire_tree, strewn, tuft
 from ..terrain import add_ground, both_sides, on_horizon, peak, ring_of
+from .common import bird
 
 CATALOGUE = Catalogue("meadow")
 model = CATALOGUE.model
@@ -51,6 +52,11 @@ def windmill(chance, turn):
     sail = panel(-0.2, 0.2, 0, 10.5, 0, "#5a3430") + panel(0.2, 2.3, 2.2, 10.5, 0, "#fff4dc")
     sails = join(sail.two_sided().rotate(roll=turn + 90 * arm) for arm in range(4)).move(0, 13.6, -3.6)
     return tower + cap + sails + both_ends(panel(-0.7, 0.7, 0, 2.6, -3.75, "#27406e"))
+
+
+@model(1.2, 1.4, 1.6)
+def swallow(chance, span):
+    return bird(span, "#27406e", "#141c3c", chance)
 
 
 @model()

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from kit import Node, box, cylinder, extrude, join, lathe, quad, rod, shade, sphere
+from kit import Node, box, cylinder, extrude, join, lathe, polygon, quad, rod, shade, sphere
 
 from ..catalogue import Catalogue
 from ..forms import block, both_ends, broadleaf, crag, house, mound, panel, strewn
@@ -27,6 +27,19 @@ def _conifer(height, color, tips, chance):
 
     trunk = rod((0, -2, 0), (0, height * 0.3, 0), [0.36, 0.01], 3, "#5c3a26", caps=False)
     return trunk + tier(0.27, 0.12, 0.58) + tier(0.21, 0.36, 0.8) + tier(0.14, 0.62, 1)
+
+
+@model(RED, "#ffd21f", "#ff5fb0", "#ff7a1a")
+def paraglider(chance, color):
+    def rim(angle, radius):
+        return (radius * np.sin(angle), radius * np.cos(angle), 0)
+
+    angles = np.linspace(-0.85, 0.85, 6)
+    cells = zip(angles, angles[1:], (color, SNOW) * 3)
+    wing = join(polygon([rim(a, 5), rim(a, 6.1), rim(b, 6.1), rim(b, 5)], tint) for a, b, tint in cells)
+    lines = join(polygon([(0, 0.3, 0), rim(a, 5), rim(a + 0.02, 5)], SNOW) for a in angles[[0, 2, 3, 5]])
+    glider = (wing + lines).two_sided().material("glow") + box((0.6, 1.2, 0.6), color="#27406e")
+    return glider.rotate(roll=chance.uniform(-18, 18))
 
 
 @model(9, 12, 10.5, 14, 8)

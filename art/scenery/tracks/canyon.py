@@ -1,5 +1,6 @@
 """Through a desert and its gorges, with two dust storms, a salt flat and falling rock."""
 
+from ..formations import DUST_DEVIL_X, VULTURES, WHIRL
 from ..props.canyon import PROFILE
 from ..route import EASY, FIRM, HARD, MEDIUM, Prop, Route, row
 from ..textures import floor
@@ -81,6 +82,11 @@ def _rockfall(r, side):
     r.place("landmarks", Prop("FallenRock", x=6.6 * side, width=2.2), ahead=3)
 
 
+def _dust_devil(r, ahead):
+    r.place_alone(Prop("DustDevil", x=DUST_DEVIL_X), ahead)
+    r.gather(WHIRL, ahead)
+
+
 def _arches(r, *distances):
     for ahead in distances:
         r.place("landmarks", Prop("CanyonArch"), ahead)
@@ -90,6 +96,8 @@ def _cactus_country(r):
     start(r, *HEAT_HAZE)
     with r.lined_with(*ARENA):
         r.straight(110)
+    r.gather(VULTURES, 130)
+    _dust_devil(r, 330)
     with r.lined_with(*DESERT):
         r.slope(-4, 5, -4, 0)
         r.left(45, MEDIUM)
@@ -117,6 +125,8 @@ def _cactus_country(r):
 
 def _dunes(r):
     checkpoint(r, 30, "floor.transition 2", f"floor.texture {floor('sand')}")
+    _dust_devil(r, 150)
+    _dust_devil(r, 400)
     with r.lined_with(*DUNES):
         r.slope(5, -5, 5, -5, 0)
         r.left(40, MEDIUM)
@@ -138,6 +148,8 @@ def _dunes(r):
 
 def _salt_flat(r):
     checkpoint(r, 30, f"floor.texture {floor('salt')}", "fog.color.reset", "fog.near.reset", "fog.far.reset")
+    _dust_devil(r, 110)
+    r.gather(VULTURES, 350, 500)
     with r.lined_with(*SALT_FLAT):
         r.straight(120)
         r.left(42, EASY)
@@ -197,7 +209,7 @@ def _gorge(r):
 
 
 def canyon():
-    route = Route(turn_scale=0.75)
+    route = Route(turn_scale=0.6)
     for stage in (_cactus_country, _dunes, _salt_flat, _gorge):
         stage(route)
     with route.lined_with(*DESERT):

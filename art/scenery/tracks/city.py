@@ -1,5 +1,6 @@
 """A street circuit that begins at dusk and is ridden into the night."""
 
+from ..formations import LANTERNS
 from ..props.city import PROFILE
 from ..route import FIRM, HARD, Prop, Route, row
 from ..track import GROUND_LENGTH, Track, close_circuit, road_works, start
@@ -17,20 +18,21 @@ PARK = (
     row("right", Prop("Billboard", x=13), 43),
 )
 ARCHES = (STREET, TOWERS, row("landmarks", Prop("NeonArch"), 11), row(KERBS, Prop("Shop", x=15), 17))
-ARENA = (*DOWNTOWN, row("signs", Prop("Searchlights"), 33))
+ARENA = (*DOWNTOWN, row("signs", Prop("Searchlights"), 32))
 
 
 def _tunnel(r, degrees):
+    r.place("signs", Prop("BendRight", x=-8), ahead=-12)
     r.place("signs", Prop("TunnelMouth"))
     with r.lined_with(STREET, row("landmarks", Prop("Tunnel"), 4)):
         r.straight(40)
         r.right(degrees, FIRM)
         r.straight(30)
-    r.bends.pop()  # There is no room for signs in it.
+    r.bends.pop()  # There is no room for chevrons in it.
 
 
 def _lay(back_straight, cross_street):
-    r = Route(turn_scale=0.9375)
+    r = Route(turn_scale=0.75)
     start(r, "fog.near 1.3", "fog.far 1.5")
     with r.lined_with(*ARENA):
         r.straight(130)
@@ -41,6 +43,7 @@ def _lay(back_straight, cross_street):
         r.straight(40)
     with r.lined_with(*PARK):
         r.place_alone(Prop("FerrisWheel", x=-34), ahead=110)
+        r.gather(LANTERNS, 30, 75, 120, 170)
         r.left(27, FIRM)
         r.straight(cross_street)
         r.right(117, FIRM)

@@ -1,5 +1,6 @@
 """Once round an island with the sea on the left, from noon to sunset. Its bends are gentle."""
 
+from ..formations import BUOYS, GULLS, KITES, REGATTA
 from ..props.coast import PROFILE
 from ..route import EASY, FIRM, MEDIUM, Prop, Route, row
 from ..textures import floor
@@ -55,7 +56,15 @@ BAY = (row("ground", Prop("BayGround"), GROUND_LENGTH), row("farLeft farRight", 
 ARENA = (LAND, HILLS, BOATS, *STADIUM)
 
 
+def _beach(route):
+    route.gather(KITES, *range(40, 220, 26))
+    route.gather(BUOYS, 30, 90, 150, 210)
+    return route.lined_with(*BEACH)
+
+
 def _bridge(route, towers):
+    route.gather(REGATTA, 70, 71, 170, 171)
+    route.gather(GULLS, 10, 130)
     route.straight(-len(route) % GROUND_LENGTH)
     route.place("landmarks", Prop("SeaWall"))
     with route.lined_with(*BAY):
@@ -68,10 +77,13 @@ def _bridge(route, towers):
 
 def _lighthouse(route, ahead):
     route.place("landmarks", Prop("Lighthouse", x=-27, y=-1.5), ahead)
+    route.gather(GULLS, ahead - 20)
 
 
 def _palm_beach(r):
-    start(r, *fog((0.68, 0.88, 1)))
+    start(r, *fog((0.5, 0.8, 1), far=1.25))
+    r.gather(GULLS, 190)
+    r.gather(REGATTA, 150, 151, 330, 331)
     with r.lined_with(*ARENA):
         r.straight(110)
     with r.lined_with(*PALM_AVENUE):
@@ -79,7 +91,7 @@ def _palm_beach(r):
         r.right(30, EASY)
         r.slope(3, -3, 0)
         r.left(24, EASY)
-    with r.lined_with(*BEACH):
+    with _beach(r):
         r.straight(70)
         r.right(50, EASY)
         _lighthouse(r, 50)
@@ -142,7 +154,7 @@ def _villages(r):
         r.right(70, FIRM)
         _lighthouse(r, 60)
         r.straight(80)
-    with r.lined_with(*BEACH):
+    with _beach(r):
         r.left(28, EASY)
         r.straight(60)
         r.right(52, EASY)
@@ -166,7 +178,7 @@ def _sunset(r):
         r.right(40, FIRM)
         r.straight(40)
     _bridge(r, 2)
-    with r.lined_with(*BEACH):
+    with _beach(r):
         r.straight(40)
         r.left(45, MEDIUM)
         r.right(30, EASY)
@@ -184,7 +196,7 @@ def _sunset(r):
 
 
 def coast():
-    route = Route(turn_scale=5 / 6)
+    route = Route(turn_scale=2 / 3)
     for stage in (_palm_beach, _cliffs, _villages, _sunset):
         stage(route)
     with route.lined_with(*PALM_AVENUE):

@@ -1,44 +1,48 @@
 """The circuit behind the title screen. Its bends push so little that the built-in driver keeps to the road."""
 
+from ..formations import BALLOONS, SLALOM, SWALLOWS
 from ..props.meadow import PROFILE
 from ..route import SLIGHT, Prop, Route, row
 from ..textures import floor
 from ..track import GROUND_LENGTH, Track, close_circuit, dust, fog, start
 from .stadium import STADIUM
 
-LAND = (row("ground", Prop("MeadowGround"), GROUND_LENGTH), row("landmarks", Prop("Balloon", x=-34, y=20), 331))
+LAND = row("ground", Prop("MeadowGround"), GROUND_LENGTH)
 HILLS = row("farLeft farRight", Prop("PastureHill", x=22), 43, 12)
 FENCES = row("left right", Prop("WhiteFence", x=7.7), 4)
 
 BLOSSOM = (
-    *(*LAND, HILLS),
+    *(LAND, HILLS),
     row("left right", Prop("CherryTree", x=10.5), 11),
     row("nearLeft nearRight", (Prop("CherryTree", x=6), Prop("Oak", x=8)), 17, 6),
 )
 TULIPS = (
-    *LAND,
+    LAND,
     row("left right", Prop("TulipBed", x=9), 6),
     row("farLeft farRight", Prop("Poplar", x=20), 11, 3),
     row("nearLeft nearRight", Prop("Windmill", x=9), 110, 60),
 )
 FARM = (
-    *(*LAND, HILLS, FENCES),
+    *(LAND, HILLS, FENCES),
     row("nearLeft nearRight", Prop("Barn", x=9), 130, 70),
     row("nearLeft nearRight", (Prop("HayBale"), Prop("HayBale"), Prop("Oak", x=3)), 11, 5),
 )
 POPLARS = (
-    *LAND,
+    LAND,
     HILLS,
     row("left right", Prop("Poplar", x=9.5), 8),
     row("nearLeft nearRight", Prop("CherryTree", x=4), 19, 8),
 )
-PETALS = dust((1, 0.72, 0.85, 0.25), 1)
+PETALS = dust((1, 0.72, 0.85, 1), 1)
 
 
 def _lay(home_straight, back_straight):
-    r = Route(turn_scale=3)
+    r = Route(turn_scale=2.4)
     start(r, *fog((0.78, 0.86, 1)), *PETALS)
-    with r.lined_with(*LAND, HILLS, *STADIUM, row("nearLeft nearRight", Prop("CherryTree", x=12), 9, 3)):
+    r.gather(BALLOONS, *range(150, 2700, 130))
+    r.gather(SWALLOWS, *range(260, 2700, 450))
+    r.gather(SLALOM, *range(80, 200, 20))
+    with r.lined_with(LAND, HILLS, *STADIUM, row("nearLeft nearRight", Prop("CherryTree", x=12), 9, 3)):
         r.straight(70)
     with r.lined_with(*BLOSSOM):
         r.straight(home_straight)
@@ -71,5 +75,4 @@ def _lay(home_straight, back_straight):
 
 
 def meadow():
-    # The narrow limit catches the driver when a rival knocks it aside.
-    return Track("meadow", close_circuit(_lay), PROFILE, closed=True, side_limit=5.1)
+    return Track("meadow", close_circuit(_lay), PROFILE, closed=True)

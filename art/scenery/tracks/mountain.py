@@ -1,5 +1,6 @@
 """Over a pass on generated road: up through autumn forest and fog, and down through snow."""
 
+from ..formations import GLIDERS
 from ..props.mountain import PROFILE
 from ..route import EASY, FIRM, HARD, MEDIUM, Prop, Route, row
 from ..textures import floor
@@ -87,6 +88,7 @@ def _forest(r):
 
 def _ledge(r):
     checkpoint(r, 31, "floor.transition 4", f"floor.texture {floor('scree')}")
+    r.gather(GLIDERS, 90, 260, 1200)
     r.rails = LEFT_RAIL
     with r.lined_with(*LEDGE):
         r.slope(5)
@@ -152,6 +154,7 @@ def _summit(r):
 
 def _descent(r):
     checkpoint(r, 29, "mux FINAL STAGE")
+    r.gather(GLIDERS, 100, 520)
     with r.lined_with(*SNOWFIELD):
         r.slope(-5)
         r.straight(70)
@@ -187,7 +190,7 @@ def _descent(r):
 
 
 def mountain():
-    route = Route(turn_scale=5 / 6, rails=NO_RAIL)
+    route = Route(turn_scale=2 / 3, rails=NO_RAIL)
     for stage in (_forest, _ledge, _summit, _descent):
         stage(route)
     with route.lined_with(*RESORT):
