@@ -1,5 +1,6 @@
 #include "menus/track_start.hpp"
 
+#include "engine/log.hpp"
 #include "race/enemy_controller.hpp"
 #include "race/game_controller.hpp"
 #include "road/area.hpp"
@@ -26,6 +27,15 @@ bool copyTo(const TrackMenuEntry& track, VEdevodovEnemyController* enemies) {
         }
     }
     return true;
+}
+
+bool canStartTrack(const TrackMenuEntry& entry) {
+    VEdevodov3DArea* area = entry.area.get();
+    if (!area || area->actionWhenPlayerStarts == FileAction::none) return true;
+    if (area->getViewportLen() == 0) area->resetViewport();
+    if (area->getViewportLen() > 0) return true;
+    Log::warning(entry.name + ": the track has no road to ride");
+    return false;
 }
 
 void startTrack(VEdevodovGameController& game, const TrackMenuEntry& entry) {

@@ -166,7 +166,7 @@ bool VEdevodovGameController::onKeyTracksMenuEntry(int i, TrackMenuEntry* entry,
 }
 
 bool VEdevodovGameController::selectedTracksMenu(int i, TrackMenuEntry* entry, int select) {
-    if (!entry || performWords(*this, i, *entry, select, Occasion::chosen)) return false;
+    if (!entry || performWords(*this, i, *entry, select, Occasion::chosen) || !canStartTrack(*entry)) return false;
     rememberCurrentEntry(tracksMenu);
     closeTracksMenu();
     startTrack(*this, *entry);

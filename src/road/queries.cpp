@@ -52,6 +52,11 @@ struct SlidePair {
     int slotB;
 };
 
+/// An unreadable range counts as absent: a rider that is kept within NaN takes the camera with it.
+bool isSet(const Rect& range) {
+    return range != Rect() && std::isfinite(range.x) && std::isfinite(range.width);
+}
+
 Vec3 blendedTurn(const DesignDefinition* a, const DesignDefinition* b, float t) {
     if (a && b) return GUtils::lerp(finiteOr(a->rotation, 0), finiteOr(b->rotation, 0), t);
     if (a || b) return finiteOr((a ? a : b)->rotation, 0);
@@ -107,7 +112,7 @@ Rect VEdevodov3DArea::getMovementRangeFor(Attributes* attr, int /*z*/) const {
 
 Rect VEdevodov3DArea::resolveRange(const RangeKind& kind, const Attributes* attr, int maxdepth) const {
     for (; attr && maxdepth > 0; attr = includedBy(*attr), --maxdepth) {
-        if (attr->*kind.own != Rect()) return attr->*kind.own;
+        if (isSet(attr->*kind.own)) return attr->*kind.own;
     }
     return this->*kind.fallback;
 }

@@ -32,6 +32,7 @@ definition.n.tarmacRange:-2,0,4,0
 definition.n.movementRange:-3,0,6,0
 definition.w.block:
 definition.w.tarmacRange:-4,0,8,0
+definition.w.movementRange:oops
 definition.c.block:
 definition.c.include:w)");
     EXPECT_TRUE(isNear(road.getTarmacArea({0, 0, 0.25f}), {-2.5f, 0, 5, 0}));

@@ -85,6 +85,17 @@ TEST_F(Viewport, TurnsAddUpTheSameByJoinsAndByWalksInBothDirections) {
     EXPECT_TRUE(isNear(slideAt(25)->position(), joined));
 }
 
+TEST_F(Viewport, WholeLapCanBePlacedAtOnceAndJoinedToByHand) {
+    play("slides.main:--------------------");
+    road.placeAndRemoveSlides(true);
+    EXPECT_EQ(window(), std::pair(-1, 18));
+
+    const DesignDefinition* attr = road.getAttributesFor('-');
+    road.removeSlide(-1, 20);
+    EXPECT_TRUE(road.placeSlideFromReference(18, attr, slideAt(18), 19, attr, &GRoad::allocSlide(&slide), 20, {}, {}));
+    EXPECT_TRUE(isNear(slideAt(19)->position(), {0, 0, 19}));
+}
+
 TEST_F(Viewport, NeighbouringSlidesLieAtDifferentHeights) {
     road.zFightingEnable = true;
     play("slides.main:----------");
