@@ -15,7 +15,6 @@ namespace velzar {
 void registerWorldTypes() {
     registerMeshTypes();
     registerInputTypes();
-    registerMeshTypes();
     registerComponents<GUtilsMap::Visual, GUtilsMap::VisualWithText, GUtilsMap::VisualNode, GUtilsMap::VisualTransit,
                        GUtilsMap::VisualPath>();
     registerComponents<GUtilsPool::Poolable, Poolable, RoadManager, TestCurves>();

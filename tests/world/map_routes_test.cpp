@@ -104,6 +104,27 @@ TEST(Routes, APassCountsItsEntriesAndHeedsItsBounds) {
     }
 }
 
+// Their patterns are checked only when they are written.
+TEST(Routes, TheLogLinesNameWhatWasLearned) {
+    showMaps();
+    const Chain chain;
+    Path& border = link(chain.c, *sectorAt({{2.5f, 0}}).nodes[0]);
+    for (Path* path : {&chain.ab, &chain.bc, &border}) path->visual = newPath(0, 0, 0, 0);
+    state().ENABLE_LOG = true;
+    const LogCapture log;
+    calculateSectorDistances(chain.sector, true);
+    for (const char* line : {
+             "\t ...add sector dist Sector[uuid:1] -> Sector[uuid:2] dist=1 (sector=Sector[uuid:1])",
+             "target.sector: (Sector[uuid:2]), target: Node[uuid:4, i:0]",
+             "target: Node[uuid:4, i:0], path: Path[visual:Path], log: True) added = 2",
+             "InitialSectorDistances sector.nodes for node: Node[uuid:1, i:0] for paths: [(Path[visual:Path])]",
+             "\t ...add best node dist Node[uuid:1, i:0] -[Path[visual:Path]]-...-> Node[uuid:4, i:0] dist=2.25 (",
+             "-[Path[visual:Path]]-> Sector[uuid:1] -...-> Sector[uuid:2] dist=1.25 (sector=Sector[uuid:1])",
+         }) {
+        EXPECT_EQ(log.count(line), 1) << line;
+    }
+}
+
 TEST(Routes, ThePassOverSectorsResumesWhereItStopped) {
     const std::array<Sector*, 4> sectors{&Chain().sector, &Chain().sector, &Chain().sector, nullptr};
     EXPECT_EQ(calculateSectorDistances(std::span(sectors).first(3), 1, -1, -1, false), 12);

@@ -85,7 +85,7 @@ TEST(Pools, NoneHandsOutAnObjectTwiceUnderRandomUse) {
 
 TEST(Pools, CopiesOfATemplateEnteredBeforehandReturnToTheirPool) {
     Pooled* original = prefab();
-    GUtilsPool::state().prefabs = {nullptr, original};
+    GUtilsPool::state().prefabs.at(1) = original;
 
     Pooled* first = GUtilsPool::alloc(1);
     ASSERT_NE(first, nullptr);
@@ -99,6 +99,10 @@ TEST(Pools, CopiesOfATemplateEnteredBeforehandReturnToTheirPool) {
     Pooled* second = GUtilsPool::alloc(1);
     GUtilsPool::free(second);
     EXPECT_EQ(GUtilsPool::alloc(9), second);
+
+    GUtilsPool::state().prefabs = {original};
+    EXPECT_NE(GUtilsPool::alloc(0), nullptr);
+    EXPECT_EQ(GUtilsPool::alloc(500), nullptr) << "beyond the user's shorter table";
 }
 
 TEST(Pools, BadNumbersAreRefusedAndLeaveTheObjectUsable) {

@@ -150,6 +150,15 @@ TEST_F(RoadPrototype, TheCameraAndTheCarRideTheRoad) {
     EXPECT_TRUE(application().quitRequested);
 }
 
+TEST_F(RoadPrototype, AHairBeforeTheStartIsNotAWholePartAhead) {
+    design(100);
+    road.car = scene().create("Car");
+    engine.step();
+    road.car->setPosition({});
+    moveTo(-1e-6f);
+    EXPECT_TRUE(isNear(road.car->position(), {0, 0, 2}));
+}
+
 TEST_F(RoadPrototype, ABendPushesTheCarOutward) {
     design(100, u'3');
     road.car = scene().create("Car");

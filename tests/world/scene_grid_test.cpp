@@ -160,7 +160,7 @@ TEST(GridCells, ACellOutsideTheGridThrowsAndLeavesNothingBehind) {
     EXPECT_THROW(getprops(clean(*sized), 0, 0, 0, 0), std::out_of_range);
     EXPECT_EQ(scene().objectCount(), 1u);
     EXPECT_EQ(object.name, "Object");
-    EXPECT_EQ(instanceCounts().createinstancenonnullcount, 0);
+    EXPECT_EQ(state().createinstancenonnullcount, 0);
 }
 
 TEST(GridInstances, SetPlacesItsCopyRelativeToTheParent) {
@@ -211,6 +211,7 @@ TEST(GridPlotting, WhatLiesOutsideIsReportedAndMarksNoOtherCell) {
         plotnode(sized.get(), outside, 2);
     }
     ASSERT_EQ(log.errors.size(), 4u);
+    EXPECT_EQ(log.lines[0], "plotnode: node (0.0, 0.0, 2.0)[2][(0.0, 0.0, 2.0)] as 2");
     EXPECT_EQ(log.errors[0], "plotnode: node[2] as 2 (0,0,2) out of valid range! [1] 2x2x2 [0..8)");
 
     for (const float end : {notANumber, infinity, 1e12f}) plotpath(sized.get(), Vec3(1, 0, 0), Vec3(1, 0, end), 1, 3);
@@ -241,8 +242,8 @@ TEST(GridPlotting, FillingPutsACopyOfTheTemplateInEachMarkedCell) {
     EXPECT_EQ(root.children()[0]->name, "GUtilsScene.createinstance_1_0_0_");
     EXPECT_EQ(root.children()[1], getinstance(*sized, 0, 0, 1, nullptr));
     EXPECT_TRUE(isNear(root.children()[1]->position(), {0, 0, 1}));
-    EXPECT_EQ(instanceCounts().createinstancenonnullcount, 2);
-    EXPECT_EQ(instanceCounts().createinstancenullcount, 2);
+    EXPECT_EQ(state().createinstancenonnullcount, 2);
+    EXPECT_EQ(state().createinstancenullcount, 2);
 }
 
 }  // namespace

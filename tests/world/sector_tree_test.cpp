@@ -86,7 +86,7 @@ TEST(SectorTree, EachStateAndDistanceGivesItsStepsUntilOneIsRefused) {
 }
 
 TEST(SectorTree, WithoutAGeneratorTheRootIsAnEmptyObjectThatStaysShown) {
-    statics<SectorState>().debug = true;
+    state().debug = true;
     const LogCapture log;
     SceneObject& container = scene().create("Container");
     const auto root = update<int>(nullptr, container, "", nullptr);

@@ -31,10 +31,6 @@ void requireCell(const Grid& grid, int i, int j, int k) {
 
 }  // namespace
 
-InstanceCounts& instanceCounts() {
-    return statics<InstanceCounts>();
-}
-
 SceneObject* PrefabProviderImpl::getPrefabFor(int props, MaybeText text) const {
     const Handle<SceneObject>* entry = gameObjectsByInt.find(props);
     if (!entry && text) entry = gameObjectsByString.find(*text);
@@ -96,13 +92,13 @@ Grid* setroot(Grid* grid, SceneObject* root) {
 
 Grid& prepareinstance(Grid& grid, int i, int j, int k, SceneObject* instance) {
     if (!instance) {
-        ++instanceCounts().createinstancenullcount;
+        ++state().createinstancenullcount;
         return grid;
     }
     requireCell(grid, i, j, k);
     instance->name = fmt::format("GUtilsScene.createinstance_{}_{}_{}_", i, j, k);
     instance->setLocalPosition(toPosition(grid, {i, j, k}));
-    ++instanceCounts().createinstancenonnullcount;
+    ++state().createinstancenonnullcount;
     return setinstance(grid, i, j, k, instance);
 }
 

@@ -5,17 +5,20 @@
 #include <string_view>
 
 #include "core/ordered_map.hpp"
+#include "engine/statics.hpp"
 #include "world/grid/records.hpp"
 
 namespace velzar::GUtilsScene {
 
-/// Over all grids.
-struct InstanceCounts {
+/// What all grids share.
+struct GridState {
     int createinstancenonnullcount = 0;  ///< Instances that were placed in cells.
     int createinstancenullcount = 0;     ///< Cells that were offered no instance.
 };
 
-InstanceCounts& instanceCounts();
+inline GridState& state() {
+    return statics<GridState>();
+}
 
 /// Answers with a copy of a registered template.
 class PrefabProviderImpl : public PrefabProvider {

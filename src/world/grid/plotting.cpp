@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "core/dump.hpp"
+#include "core/vector_text.hpp"
 #include "engine/log.hpp"
 #include "world/grid/cells.hpp"
 #include "world/grid/geometry.hpp"
@@ -52,8 +52,8 @@ int stepCount(const Grid& grid, Vec3 span, int stepmultiplier) {
 Grid* plotnode(Grid* grid, Vec3 pos, int nodeprops) {
     if (!grid) return nullptr;
     const Vec3 coordinates = coordinatesOf(*grid, pos);
-    Log::info(fmt::format("plotnode: node {}[{}][{}] as {}", GUtils::dump(pos), indexFromIndices(*grid, coordinates),
-                          GUtils::dump(coordinates), nodeprops));
+    Log::info(fmt::format("plotnode: node {}[{}][{}] as {}", GUtils::vectorText(pos),
+                          indexFromIndices(*grid, coordinates), GUtils::vectorText(coordinates), nodeprops));
     reportIfOutside(*grid, coordinates, nodeprops, "plotnode", "1");
     mark(*grid, coordinates, nodeprops);
     return grid;
@@ -61,7 +61,7 @@ Grid* plotnode(Grid* grid, Vec3 pos, int nodeprops) {
 
 Grid* plotpath(Grid* grid, Vec3 from, Vec3 to, int pathprops, int stepmultiplier) {
     if (!grid) return nullptr;
-    Log::info(fmt::format("plotpath: node {}-{}", GUtils::dump(from), GUtils::dump(to)));
+    Log::info(fmt::format("plotpath: node {}-{}", GUtils::vectorText(from), GUtils::vectorText(to)));
     const Vec3 first = coordinatesOf(*grid, from);
     const Vec3 last = coordinatesOf(*grid, to);
     reportIfOutside(*grid, first, pathprops, "plotpath", "2a");
@@ -78,8 +78,8 @@ Grid* plotpath(Grid* grid, Vec3 from, Vec3 to, int pathprops, int stepmultiplier
 Grid& plotdump(Grid& grid) {
     std::string marks;
     for (const std::unique_ptr<Cell>& cell : grid.cells) marks += cell ? fmt::format("{} ", cell->props) : "- ";
-    Log::info(fmt::format("plotdump: {}, null count: {}, grid dump: {}", instanceCounts().createinstancenonnullcount,
-                          instanceCounts().createinstancenullcount, marks));
+    Log::info(fmt::format("plotdump: {}, null count: {}, grid dump: {}", state().createinstancenonnullcount,
+                          state().createinstancenullcount, marks));
     return grid;
 }
 

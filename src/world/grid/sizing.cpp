@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 #include <glm/ext/vector_double3.hpp>
 
-#include "core/dump.hpp"
+#include "core/vector_text.hpp"
 #include "engine/log.hpp"
 #include "world/grid/cells.hpp"
 #include "world/grid/instances.hpp"
@@ -82,8 +82,8 @@ std::shared_ptr<Grid> initCells(std::shared_ptr<Grid> grid, Vec3 min, Vec3 max, 
     }
     if (!grid) grid = std::make_shared<Grid>();
     replaceCells(*grid, Counts(wanted),
-                 fmt::format(" from bounds {}-{} with separation {}", GUtils::dump(min), GUtils::dump(max),
-                             GUtils::dump(separation)));
+                 fmt::format(" from bounds {}-{} with separation {}", GUtils::vectorText(min), GUtils::vectorText(max),
+                             GUtils::vectorText(separation)));
     grid->scale = (max - min) / Vec3(wanted);
     grid->zero = min;
     return grid;
@@ -122,8 +122,8 @@ Grid* predone(Grid* grid) {
     const Counts counts(glm::dvec3(glm::floor((grid->boundsmax - grid->boundsmin) / grid->scale)) + 1.0);
     Log::info(fmt::format(
         "Grid GUtilsScene.predone bounds {}-{} creating {} cells with width = {} x height = {} x depth = {}",
-        GUtils::dump(grid->boundsmin), GUtils::dump(grid->boundsmax), counts.total(), counts.width, counts.height,
-        counts.depth));
+        GUtils::vectorText(grid->boundsmin), GUtils::vectorText(grid->boundsmax), counts.total(), counts.width,
+        counts.height, counts.depth));
     replaceCells(*grid, counts);
     grid->zero = grid->boundsmin;
     return &setallprops(*grid, 0);

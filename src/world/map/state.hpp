@@ -10,7 +10,7 @@ namespace velzar::GUtilsMap {
 
 class Provider;
 
-struct State {
+struct MapState {
     bool ENABLE_LOG = false;
     bool ENABLE_VERBOSE_LOG = false;  ///< More lines from the scatter generator, while `ENABLE_LOG` is set.
     Handle<SceneObject> mapParent;    ///< New visuals go under it. The host sets it, and the provider.
@@ -27,8 +27,8 @@ struct State {
     int calculateSectorDistancesi = 0;         ///< Where the pass over an array of sectors resumes.
 };
 
-inline State& state() {
-    return statics<State>();
+inline MapState& state() {
+    return statics<MapState>();
 }
 
 }  // namespace velzar::GUtilsMap

@@ -7,15 +7,15 @@ bool isPoolNumber(int poolIndex) {
     return poolIndex >= 0 && poolIndex < NUMBER_OF_POOLS;
 }
 
-void init(IndexedPools& pools) {
+void init(PoolState& pools) {
     pools.firstfree = std::vector<PoolList>(NUMBER_OF_POOLS);
     pools.firstused = std::vector<PoolList>(NUMBER_OF_POOLS);
     pools.countfree.assign(NUMBER_OF_POOLS, 0);
     pools.countused.assign(NUMBER_OF_POOLS, 0);
 }
 
-IndexedPools& readyPools() {
-    IndexedPools& pools = state();
+PoolState& readyPools() {
+    PoolState& pools = state();
     if (pools.firstfree.empty()) init(pools);
     // The user can put a shorter table in place at any time.
     pools.prefabs.resize(NUMBER_OF_POOLS);
@@ -25,7 +25,7 @@ IndexedPools& readyPools() {
 }  // namespace
 
 Poolable* alloc(int poolIndex) {
-    IndexedPools& pools = readyPools();
+    PoolState& pools = readyPools();
     if (!isPoolNumber(poolIndex)) return nullptr;
     Poolable* instance =
         handOut(pools.firstfree[poolIndex], pools.firstused[poolIndex], pools.prefabs[poolIndex].get());
@@ -35,7 +35,7 @@ Poolable* alloc(int poolIndex) {
 }
 
 void free(Poolable* instance) {
-    IndexedPools& pools = readyPools();
+    PoolState& pools = readyPools();
     if (!instance || instance->isFree()) return;
     pools.moveTo(instance->object());
     instance->unlink();
@@ -43,7 +43,7 @@ void free(Poolable* instance) {
 }
 
 bool insert(Poolable* instance, int poolIndex) {
-    IndexedPools& pools = readyPools();
+    PoolState& pools = readyPools();
     if (!instance) return false;
     pools.moveTo(instance->object());
     if (instance->isListed() || !isPoolNumber(poolIndex)) return false;

@@ -11,17 +11,19 @@ namespace velzar::GUtilsPool {
 
 inline constexpr int NUMBER_OF_POOLS = 65536;
 
-/// The first operation gives each table one entry for each pool.
-struct IndexedPools : Holders {
-    std::vector<Handle<Poolable>> prefabs;  ///< The pools' templates. Those entered beforehand are kept.
+struct PoolState : Holders {
+    /// The pools' templates, which can be entered at any time.
+    std::vector<Handle<Poolable>> prefabs = std::vector<Handle<Poolable>>(NUMBER_OF_POOLS);
+
+    // The first operation gives each of these one entry for each pool.
     std::vector<PoolList> firstfree;
     std::vector<int> countfree;  ///< Both counts stay 0.
     std::vector<PoolList> firstused;
     std::vector<int> countused;
 };
 
-inline IndexedPools& state() {
-    return statics<IndexedPools>();
+inline PoolState& state() {
+    return statics<PoolState>();
 }
 
 /// A free object, still under its holder, or else a new copy of the pool's template. Null without either, or for a bad

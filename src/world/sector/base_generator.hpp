@@ -8,6 +8,7 @@
 #include "core/type_names.hpp"
 #include "engine/log.hpp"
 #include "engine/scene.hpp"
+#include "engine/statics.hpp"
 #include "world/sector/node.hpp"
 
 namespace velzar::GUtilsSector {
@@ -15,6 +16,10 @@ namespace velzar::GUtilsSector {
 struct SectorState {
     bool debug = false;  ///< Every step of the base generator writes a log line.
 };
+
+inline SectorState& state() {
+    return statics<SectorState>();
+}
 
 /// Where one of its steps needs another for the same node it takes its own, not a derived generator's.
 template <class T>
@@ -99,16 +104,15 @@ private:
                               parent ? GUtils::typeName(*parent) : "", children));
     }
 
-    static bool tracing() { return statics<SectorState>().debug; }
-
     static void trace(std::string_view step, const Node<T>& node, const Node<T>* parent) {
-        if (tracing()) logStep(step, node, parent);
+        if (state().debug) logStep(step, node, parent);
     }
 
     static int retireChildren(std::string_view word, Node<T>& node, const Node<T>* parent, NodeStep<T> step) {
         stepChildren(node, step);
         const int count = node.hasChildren() ? node.childSlots() : 0;
-        if (tracing()) logStep(word, node, parent, count > 0 ? fmt::format("children count {}", count) : "no children");
+        if (state().debug)
+            logStep(word, node, parent, count > 0 ? fmt::format("children count {}", count) : "no children");
         return count;
     }
 };

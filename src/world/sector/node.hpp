@@ -102,8 +102,8 @@ struct Node {
     }
 
     /// A generator that has already moved the status further keeps its value.
-    void raiseTo(int state) { status = std::max(status, state); }
-    void lowerTo(int state) { status = std::min(status, state); }
+    void raiseTo(int goal) { status = std::max(status, goal); }
+    void lowerTo(int goal) { status = std::min(status, goal); }
 };
 
 // Single steps. Each runs only when it is due and there is a generator, and changes the status unless it is refused.
