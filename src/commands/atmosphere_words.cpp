@@ -3,7 +3,6 @@
 
 #include "commands/words.hpp"
 #include "core/logging.hpp"
-#include "core/vector_text.hpp"
 #include "race/game_controller.hpp"
 
 namespace velzar::ControllerCommands {
@@ -20,9 +19,6 @@ constexpr std::array<Channel, 4> channels{{{'r', &Color::r}, {'g', &Color::g}, {
 
 std::string valueText(auto value) {
     return textOf(value);
-}
-std::string valueText(Vec3 value) {
-    return GUtils::vectorText(value);
 }
 std::string valueText(Color value) {
     return fmt::format("RGBA({}, {}, {}, {})", floatText(value.r), floatText(value.g), floatText(value.b),

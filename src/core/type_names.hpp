@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "core/number_text.hpp"
+#include "core/vector_text.hpp"
 
 namespace velzar::GUtils {
 
@@ -41,8 +42,8 @@ std::string typeNamePref(const T& o) {
     return found ? shortName(*found) + ": " : "";
 }
 
-/// A value's own text: a number's digits, a class's `toString()`, "name (Type)" for what has a name, and otherwise the
-/// name of its type. Empty for a missing value.
+/// A value's own text: a number's digits, a vector's `vectorText`, a class's `toString()`, "name (Type)" for what has a
+/// name, and otherwise the name of its type. Empty for a missing value.
 template <class T>
 std::string textOf(const T& value) {
     if constexpr (std::same_as<T, std::nullopt_t> || std::is_null_pointer_v<T>) {
@@ -58,6 +59,8 @@ std::string textOf(const T& value) {
         return floatText(static_cast<float>(value));
     } else if constexpr (std::integral<T> || std::is_enum_v<T>) {
         return std::to_string(static_cast<long long>(value));
+    } else if constexpr (std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Quat>) {
+        return vectorText(value);
     } else if constexpr (requires { value.toString(); }) {
         return value.toString();
     } else if constexpr (requires { value.object().name; }) {

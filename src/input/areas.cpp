@@ -41,7 +41,9 @@ Rect toInternal(Rect given, Units units) {
 }
 
 std::string rectText(Rect rect) {
-    return fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", rect.x, rect.y, rect.width, rect.height);
+    const auto text = [](float value) { return GUtils::fixedText(value, 2); };
+    return fmt::format("(x:{}, y:{}, width:{}, height:{})", text(rect.x), text(rect.y), text(rect.width),
+                       text(rect.height));
 }
 
 std::string definitionText(const Area& area) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "core/counted_array.hpp"
 #include "core/dump.hpp"
 #include "engine/log.hpp"

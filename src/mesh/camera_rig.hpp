@@ -61,8 +61,8 @@ public:
 class EditorController : public Component {
 public:
     Handle<Camera> camera;
-    bool alwaysSoftTransitions =
-        true;  ///< When clear, the position always jumps, and the rotation at a change of mode.
+    /// When clear, the position always jumps, and the rotation at a change of mode.
+    bool alwaysSoftTransitions = true;
     float alwaysSoftTransitionsTime = 0.3f;  ///< Seconds.
     Mode previousMode = Mode::DEFAULT;
 

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "core/vector_text.hpp"
 #include "engine/random.hpp"
 #include "mesh/face_visitor.hpp"

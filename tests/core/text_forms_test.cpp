@@ -45,10 +45,16 @@ TEST(NumberText, FixedDecimalsKeepTheirZeros) {
     EXPECT_EQ(fixedText(-0.001f, 1), "0.0");
 }
 
+TEST(NumberText, VectorsInLogLinesHaveOneDecimalAndNoNegativeZero) {
+    EXPECT_EQ(textOf(Vec3(0.25f, -1e-7f, notANumber)), "(0.3, 0.0, NaN)");
+    EXPECT_EQ(textOf(Quat()), "(0.0, 0.0, 0.0, 1.0)");
+}
+
 TEST(NumberText, OnlyTextForPeopleUsesTheDevicesDecimalMark) {
     application().decimalMark = u',';
     EXPECT_EQ(floatText(1.5f), "1,5");
     EXPECT_EQ(dump(Vec2(0.25f, 1)), "(0,25, 1)");
+    EXPECT_EQ(vectorText(Vec2(0.5f, 1)), "(0,5, 1,0)");
     EXPECT_EQ(v3ToSer({1, 0.5f, -2}), "1,0.5,-2");
     EXPECT_EQ(serToFloat("1.5"), 1.5f);
 }
