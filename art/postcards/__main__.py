@@ -1,51 +1,41 @@
-"""Photographs each track in the game for the tracks menu, and draws its map on the picture.
+"""Photographs the game: each track for the tracks menu, with its map drawn on, and the pictures of the README.
 
 It needs velzar-drive, which ./check builds.
 """
 
 import base64
-import subprocess
-import sys
-import tempfile
-from pathlib import Path
+import io
 
 import numpy as np
+from PIL import Image
 
 from kit import DATA
 from scenery.textures import write_png
 from scenery.tracks import canyon, city, coast, mountain
 
-DRIVE = DATA.parent / "build/release/velzar-drive"
+from .camera import GAME, HIDE_HUD, SADDLE, photograph, race, reach
+
 WIDTH, HEIGHT = 512, 256
 MAP_CENTRE, MAP_SIZE = (72, 186), 92
+README_SIZE = (1280, 720)
 
-# In the order of the menu, each with the slide at which its picture is taken.
-VIEWS = ((coast, 7010), (canyon, 1470), (mountain, 2130), (city, 600))
+PACK = ((-2.3, 5), (2.8, 4), (-3.4, -9), (2, 13), (0, -12))
+FURTHER_ON = ((-2.3, 7), (3.2, 8), (-2.5, -6), (1.8, 15), (2, -7))
+BESIDE_THE_BIKE = (
+    f"set {GAME}.targetCameraOffset -1.6,0,-2.1",
+    f"set {GAME}.targetCameraInclination -1",
+    f"set {GAME}.targetCameraTransitionTime 0.2",
+)
 
-SCRIPT = """\
-until VEdevodovGameController.backgroundTimeVisible <= 0 within 900
-wait 30
-tap Return
-wait 200
-{choice}
-tap Return
-wait 100
-autopilot on
-until VEdevodovGameController.playerActor.position.z >= {slide} within 20000
-set CanvasScaler.active false
-screenshot {file}
-"""
-
-
-def photograph(entry, slide):
-    with tempfile.TemporaryDirectory() as folder:
-        file = Path(folder) / "view.png"
-        script = SCRIPT.format(choice="tap Down\nwait 20\n" * entry, slide=slide, file=file)
-        size = f"{3 * WIDTH}x{3 * HEIGHT}"
-        run = subprocess.run([DRIVE, "--data", DATA, "--size", size, "-"], input=script, text=True, capture_output=True)
-        if run.returncode:
-            sys.exit(run.stderr[-2000:])
-        return file.read_bytes()
+# Each track with the slide at which its picture is taken.
+MENU_VIEWS = ((coast, 6860), (canyon, 880), (mountain, 2140), (city, 790))
+README_VIEWS = {
+    "title": [reach(680), *BESIDE_THE_BIKE, reach(712)],
+    "coast": race("coast", 6440, PACK),
+    "canyon": race("canyon", 4840, PACK, nitro=True),
+    "mountain": race("mountain", 2140, PACK),
+    "city": race("city", 790, FURTHER_ON, SADDLE),
+}
 
 
 def route_map(route):
@@ -58,15 +48,25 @@ def route_map(route):
     return f'{line} stroke="#14102a" stroke-width="10"/>{line} stroke="#ffffff" stroke-width="4"/>{start}'
 
 
-def main():
-    if not DRIVE.exists():
-        sys.exit(f"postcards: {DRIVE} is missing; run ./check first")
+def write_menu_picture(track, slide):
+    png = photograph([*race(track.name, slide, PACK), HIDE_HUD], 3 * WIDTH, 3 * HEIGHT)
     size = f'width="{WIDTH}" height="{HEIGHT}"'
-    for entry, (design, slide) in enumerate(VIEWS):
-        track = design()
-        picture = f'<image {size} href="data:image/png;base64,{base64.b64encode(photograph(entry, slide)).decode()}"/>'
-        svg = f'<svg xmlns="http://www.w3.org/2000/svg" {size}>{picture}{route_map(track.route)}</svg>'
-        write_png(DATA / f"textures/ui/menu_{track.name}.png", svg)
+    picture = f'<image {size} href="data:image/png;base64,{base64.b64encode(png).decode()}"/>'
+    svg = f'<svg xmlns="http://www.w3.org/2000/svg" {size}>{picture}{route_map(track.route)}</svg>'
+    write_png(DATA / f"textures/ui/menu_{track.name}.png", svg)
+
+
+def write_readme_picture(name, script):
+    png = photograph([*script, f"set {GAME}.notification.active false"], *(2 * side for side in README_SIZE))
+    picture = Image.open(io.BytesIO(png)).convert("RGB").resize(README_SIZE, Image.LANCZOS)
+    picture.save(DATA.parent / f"docs/pictures/{name}.jpg", quality=85, optimize=True)
+
+
+def main():
+    for design, slide in MENU_VIEWS:
+        write_menu_picture(design(), slide)
+    for name, script in README_VIEWS.items():
+        write_readme_picture(name, script)
 
 
 main()

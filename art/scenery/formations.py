@@ -12,7 +12,7 @@ DUST_DEVIL_X = 24
 _ZIGZAG = [(y, DUST_DEVIL_X + (2 + y / 3.5) * (-1) ** turn) for turn, y in enumerate(range(0, 28, 3))]
 
 GULLS = _formation("gulls", "Gull", 9, "X_to_ZRandomUniform", (-4, 12, 0), (12, 2, 0), (-16, -12), (-4, 0), (8, -12))
-REGATTA = _formation("regatta", "Dinghy", 3, "X_to_Z", (-48, -1.35, 0), (18, 0, 0), (-66, 45), (-30, -20))
+REGATTA = _formation("regatta", "Dinghy", 2, "X_to_Z", (-48, -1.35, 0), (20, 0, 0), (-68, 70), (-28, -20))
 BUOYS = _formation("buoys", "Buoy", 7, "Z_to_XRandomUniform", (0, -1.55, 0), (0, 0, 20), (-20, -26), (20, -36))
 KITES = _formation("kites", "Kite", 2, "Y_to_ZRandomUniform", (-14, 11, 0), (5, 4, 0), (7, -10), (15, 16))
 VULTURES = _formation("vultures", "Vulture", 6, "Z_to_X", (0, 18, 0), (0, 5, 22), (-22, 20), (-6, -9), (22, 16))

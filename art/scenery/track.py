@@ -87,7 +87,8 @@ def leaning(model, **place):
 
 
 def fog(color, near=0.5, far=1.12):
-    """The commands for a haze of this colour. The factors scale the distances that the hour gives."""
+    """The commands for a haze of this colour. The factors scale the distances that the hour gives; by day a
+    greater `far` would show the end of the road."""
     return *_channels("fog.color", "rgba", (*color, 0)), f"fog.near {near}", f"fog.far {far}"
 
 

@@ -63,7 +63,7 @@ def _beach(route):
 
 
 def _bridge(route, towers):
-    route.gather(REGATTA, 70, 71, 170, 171)
+    route.gather(REGATTA, *range(60, 200, 31))
     route.gather(GULLS, 10, 130)
     route.straight(-len(route) % GROUND_LENGTH)
     route.place("landmarks", Prop("SeaWall"))
@@ -81,9 +81,9 @@ def _lighthouse(route, ahead):
 
 
 def _palm_beach(r):
-    start(r, *fog((0.5, 0.8, 1), far=1.25))
+    start(r, *fog((0.5, 0.8, 1)))
     r.gather(GULLS, 190)
-    r.gather(REGATTA, 150, 151, 330, 331)
+    r.gather(REGATTA, *range(130, 340, 52))
     with r.lined_with(*ARENA):
         r.straight(110)
     with r.lined_with(*PALM_AVENUE):

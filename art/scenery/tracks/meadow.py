@@ -67,7 +67,7 @@ def _lay(home_straight, back_straight):
         r.slope(3, -3, 0)
         r.straight(220)
         r.right(60, SLIGHT)
-    r.event("it stays morning", "hour 10.5", *PETALS, f"floor.texture {floor('clover')}")
+    r.event("it stays morning", "hour 10.8", *PETALS, f"floor.texture {floor('clover')}")
     with r.lined_with(*BLOSSOM):
         r.right(60, SLIGHT)
         r.straight(60)
