@@ -99,7 +99,10 @@ public:
 private:
     void addFile(const std::string& path, const std::string& text) {
         if (!seen_.insert(std::filesystem::path(path).lexically_normal()).second) return;
-        const YamlSource file(path, parse(path, text));
+        const YAML::Node root = parse(path, text);
+        // What a failed copy leaves behind. Passing it over would only blame the files that refer to its contents.
+        if (root.IsNull()) throw DataError(path + ": is empty");
+        const YamlSource file(path, root);
         file.allowOnly({"include", "application", "environment", "quality", "input", "textures", "materials",
                         "templates", "objects", "extend"},
                        "a scene file");

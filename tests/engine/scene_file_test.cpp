@@ -98,6 +98,8 @@ TEST_F(SceneFiles, AMistakeGivesOneLineWithItsPlace) {
         const std::string error = errorOf("objects:\n  - name: A\n    " + line + "\n");
         EXPECT_TRUE(error.starts_with("scene/main.yaml:3: " + message)) << line << " gave: " << error;
     }
+    folder.write("scene/part.yaml", "");
+    EXPECT_EQ(errorOf("include: [part.yaml]"), "scene/part.yaml: is empty");
 }
 
 TEST_F(SceneFiles, AModelArrivesInOurAxesWithTheScenesMaterials) {

@@ -103,6 +103,13 @@ TEST_F(Sound, ACloneSoundsFromItsSideUntilItIsDestroyed) {
     EXPECT_TRUE(listen().silent());
 }
 
+TEST_F(Sound, DamagedMusicIsFoundBeforeItIsPlayed) {
+    const TemporaryFolder folder;
+    folder.write("music.ogg", assets().readFile(source.clip->file).replace(100, 200, 200, 'x'));
+    assets().sound((folder.path() / "music.ogg").string())->length = 100;
+    EXPECT_THROW(mixer.prepare(), DataError);
+}
+
 TEST_F(Sound, AStreamLoopsWithoutAGapAndSurvivesAStall) {
     source.clip->length = 100;  // Long enough to count as music.
     source.loop = true;

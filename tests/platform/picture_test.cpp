@@ -315,7 +315,8 @@ TEST_F(Picture, ATexturesCopyGoesWithIt) {
 
 TEST_F(Picture, ABrokenShaderIsReportedInOneLineThatNamesIt) {
     const TemporaryFolder folder;
-    folder.write("shaders/odd.glsl", "void main() {\n nonsense;\n}\n");
+    folder.write("shaders/odd.glsl", "#include \"part.glsl\"\n");
+    folder.write("shaders/part.glsl", "void main() {\n nonsense;\n}\n");
     assets().folder = folder.path();
     assets().defineMaterial("odd")->shader = "odd";
     addQuad(assets().material("odd"), {0, 0, 1}, 1);
@@ -324,7 +325,8 @@ TEST_F(Picture, ABrokenShaderIsReportedInOneLineThatNamesIt) {
         FAIL();
     } catch (const DataError& error) {
         const std::string message = error.what();
-        EXPECT_TRUE(message.starts_with("shaders/odd.glsl: ") && message.find('\n') == std::string::npos) << message;
+        EXPECT_TRUE(message.starts_with("shaders/odd.glsl, with 1 = part.glsl: ")) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
     }
 }
 

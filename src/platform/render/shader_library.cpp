@@ -18,21 +18,32 @@ constexpr std::pair<unsigned, const char*> featureMacros[] = {
 
 constexpr int deepestInclude = 8;
 
-/// Expands the lines `#include "file"`, and keeps the file's own line numbers for the compiler's messages.
-std::string readSource(const std::string& file, int depth = 0) {
+/// Expands the lines `#include "file"`, and adds each file to `files`. The compiler's messages then give a file's place
+/// in that list and its own line numbers.
+std::string readSource(const std::string& file, std::vector<std::string>& files, int depth = 0) {
     if (depth > deepestInclude) throw DataError(fmt::format("shaders/{}: includes itself", file));
     constexpr std::string_view directive = "#include \"";
     std::istringstream lines(assets().readFile("shaders/" + file));
-    std::string source = "#line 1\n";
+    const std::size_t place = files.size();
+    files.push_back(file);
+    std::string source = fmt::format("#line 1 {}\n", place);
     int number = 1;
     for (std::string line; std::getline(lines, line); ++number) {
         if (line.starts_with(directive)) {
-            source += readSource(line.substr(directive.size(), line.rfind('"') - directive.size()), depth + 1);
-            line = fmt::format("#line {}", number + 1);
+            source += readSource(line.substr(directive.size(), line.rfind('"') - directive.size()), files, depth + 1);
+            line = fmt::format("#line {} {}", number + 1, place);
         }
         source += line + '\n';
     }
     return source;
+}
+
+/// "shaders/lit.glsl, with 1 = lighting.glsl, 2 = common.glsl": the fault may lie in any of them.
+std::string titleOf(const std::vector<std::string>& files) {
+    std::string title = "shaders/" + files[0];
+    for (std::size_t i = 1; i < files.size(); ++i)
+        title += fmt::format(", {}{} = {}", i == 1 ? "with " : "", i, files[i]);
+    return title;
 }
 
 std::string preamble(GLenum stage, unsigned features) {
@@ -46,14 +57,14 @@ std::string preamble(GLenum stage, unsigned features) {
 }
 
 /// Throws the first line of the object's log.
-[[noreturn]] void fail(const std::string& shader, GLuint object, PFNGLGETSHADERINFOLOGPROC readLog) {
+[[noreturn]] void fail(const std::string& title, GLuint object, PFNGLGETSHADERINFOLOGPROC readLog) {
     std::array<char, 512> log{};
     readLog(object, log.size(), nullptr, log.data());
     const std::string_view text = log.data();
-    throw DataError(fmt::format("shaders/{}.glsl: {}", shader, text.substr(0, text.find('\n'))));
+    throw DataError(fmt::format("{}: {}", title, text.substr(0, text.find('\n'))));
 }
 
-void attachStage(GLuint program, GLenum stage, const std::string& shader, const std::string& source) {
+void attachStage(GLuint program, GLenum stage, const std::string& title, const std::string& source) {
     const GLuint object = glCreateShader(stage);
     glAttachShader(program, object);
     glDeleteShader(object);  // It lives for as long as it is attached.
@@ -62,7 +73,7 @@ void attachStage(GLuint program, GLenum stage, const std::string& shader, const 
     glCompileShader(object);
     GLint compiled = GL_FALSE;
     glGetShaderiv(object, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_FALSE) fail(shader, object, glGetShaderInfoLog);
+    if (compiled == GL_FALSE) fail(title, object, glGetShaderInfoLog);
 }
 
 void releaseStages(GLuint program) {
@@ -86,16 +97,16 @@ std::vector<ShaderSlot> slotsOf(GLuint program) {
     return slots;
 }
 
-ShaderProgram link(const std::string& shader, const std::string& source, unsigned features) {
+ShaderProgram link(const std::string& title, const std::string& source, unsigned features) {
     ShaderProgram result;
     const GLuint program = result.program.name();
     for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        attachStage(program, stage, shader, preamble(stage, features) + source);
+        attachStage(program, stage, title, preamble(stage, features) + source);
     }
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked == GL_FALSE) fail(shader, program, glGetProgramInfoLog);
+    if (linked == GL_FALSE) fail(title, program, glGetProgramInfoLog);
     result.slots = slotsOf(program);
     releaseStages(program);
     return result;
@@ -106,7 +117,9 @@ ShaderProgram link(const std::string& shader, const std::string& source, unsigne
 ShaderProgram& ShaderLibrary::program(const std::string& shader, unsigned features) {
     Shader& entry = shaders_[shader];
     if (entry.source.empty()) {
-        entry.source = readSource(shader + ".glsl");
+        std::vector<std::string> files;
+        entry.source = readSource(shader + ".glsl", files);
+        entry.title = titleOf(files);
         for (const auto& [feature, macro] : featureMacros) {
             if (entry.source.find(macro) != std::string::npos) entry.knownFeatures |= feature;
         }
@@ -114,7 +127,7 @@ ShaderProgram& ShaderLibrary::program(const std::string& shader, unsigned featur
     features &= entry.knownFeatures;
     auto found = entry.variants.find(features);
     if (found == entry.variants.end())
-        found = entry.variants.emplace(features, link(shader, entry.source, features)).first;
+        found = entry.variants.emplace(features, link(entry.title, entry.source, features)).first;
     return found->second;
 }
 

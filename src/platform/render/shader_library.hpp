@@ -38,6 +38,7 @@ public:
 
 private:
     struct Shader {
+        std::string title;  ///< For messages.
         std::string source;
         unsigned knownFeatures = 0;  ///< The others make no difference to it.
         std::map<unsigned, ShaderProgram> variants;

@@ -106,7 +106,8 @@ Mixer::~Mixer() = default;
 void Mixer::prepare() {
     if (!device_->works()) return;
     for (const auto& [name, clip] : assets().sounds()) {
-        if (clip->length <= longestDecodedClip) decoded(clip);
+        // Starting a voice decodes a short clip, and finds damaged music now and not in the middle of a race.
+        start(clip);
     }
 }
 

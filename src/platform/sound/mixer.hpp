@@ -24,7 +24,7 @@ public:
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
-    /// Decodes the scene's short clips ahead of their first use. This and `update` throw `DataError`.
+    /// Opens the scene's sounds and decodes the short ones, ahead of their use. This and `update` throw `DataError`.
     void prepare();
 
     /// Call it after each step of the engine.
