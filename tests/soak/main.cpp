@@ -1,4 +1,4 @@
-// soak: plays every track in both modes, over and over, by turns well, not at all and at random, and uses every row of
+// soak: plays every track in both modes, over and over, by turns well, not at all and wildly, and uses every row of
 // both menus. It fails on a logged error, a pose that is not finite, a state that input cannot leave, anything that
 // piles up, and a part of the game that it never reached.
 
@@ -110,11 +110,11 @@ private:
         switch (rounds_ % 3) {
             case 0: player_.rideWell(wholeRace); break;
             case 1: player_.wait(untilGameOver); break;
-            default: player_.rideWell(dice.between(0, 40));
+            default: player_.rideWell(dice.between(0, 40)); player_.rideWildly(45);
         }
         for (int i = 0; i < 3; ++i) {
             useOptionsMenu();
-            player_.rideWell(dice.between(0, 10));
+            player_.rideWildly(dice.between(0, 10));
         }
         player_.mashEverything(dice.between(10, 60));
     }

@@ -62,6 +62,16 @@ void Player::rideWell(float seconds) {
     driver_.setAutopilot(false);
 }
 
+void Player::rideWildly(float seconds) {
+    driver_.send(KeyEvent{Key::Up, true});
+    for (const float end = secondsPlayed() + seconds; secondsPlayed() < end && !game().race.intro;) {
+        driver_.send(PadAxisEvent{PadAxis::leftX, dice_.between(-1, 1)});
+        driver_.send(KeyEvent{Key::Space, dice_.below(4) == 0});
+        wait(dice_.between(0.2f, 2));
+    }
+    calmDown(driver_);
+}
+
 void Player::mashEverything(float seconds) {
     const float eventsPerFrame = dice_.between(3, 100) / framesPerSecond_;
     for (const float end = secondsPlayed() + seconds; secondsPlayed() < end; runFrame()) {

@@ -28,6 +28,8 @@ public:
     void wait(float seconds);
     void tap(Key key);
     void rideWell(float seconds);
+    /// Flat out and all over the road, with nitro.
+    void rideWildly(float seconds);
     void mashEverything(float seconds);
 
     // These start from any state at all.
