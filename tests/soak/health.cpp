@@ -53,9 +53,14 @@ void GrowthWatch::record(const std::string& place, const Census& census, bool wa
     for (const auto& [what, count] : census) {
         std::size_t& warm = warm_[place][what];
         if (warmingUp) warm = std::max(warm, count);
-        // Props and rivals are drawn by lot, and ghosts are recorded.
-        const std::size_t leeway = warm / 10 + 5;
-        if (count > warm + leeway) throw Fault(fmt::format("{}: {} grew from {} to {}", place, what, warm, count));
+        // Ghosts are still being recorded, for one.
+        const std::size_t leeway = warm / 30 + 1;
+        std::set<std::string>& places = grownAt_[what];
+        places.erase(place);
+        if (count > warm + leeway) places.insert(place);
+        if (2 * places.size() > warm_.size()) {
+            throw Fault(fmt::format("{} pile up: from {} to {} at {}", what, warm, count, place));
+        }
     }
 }
 

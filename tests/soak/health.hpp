@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -23,11 +24,12 @@ Census takeCensus();
 /// Compares each count with the greatest that the same place showed while the game was warming up.
 class GrowthWatch {
 public:
-    /// Throws a `Fault` when a count has grown.
+    /// Throws a `Fault` when a count has grown at most places. At a single one it can be the luck of the props.
     void record(const std::string& place, const Census& census, bool warmingUp);
 
 private:
     std::map<std::string, Census> warm_;
+    std::map<std::string, std::set<std::string>> grownAt_;  ///< For each count, by the latest look at each place.
 };
 
 }  // namespace velzar::soak
