@@ -14,9 +14,16 @@
 ///
 /// A listed member can be a bool, a number, an enum (by name after BOOST_DESCRIBE_ENUM or BOOST_DESCRIBE_NESTED_ENUM),
 /// a string, `char16_t` or `std::u16string`, a vector, rotation, colour, rectangle or curve, a `Handle`, a `shared_ptr`
-/// to an asset, a struct with fields, or a `vector`, `array`, `optional`, `shared_ptr` or string-keyed map of those.
+/// to an asset, a struct with fields, or an indexed list, `optional`, `shared_ptr` or string-keyed map of those.
 ///
 /// A component can add to what is reachable under its name:
-/// - `using Statics = SomeStruct;` adds the fields of `statics<SomeStruct>()`.
+/// - `using StaticFields = StaticsOf<A, B>;` adds the fields of `statics<A>()` and `statics<B>()`.
 /// - `static constexpr bool groupsFields = true;` replaces each of its struct members by that struct's fields.
 #define VELZAR_FIELDS(Type, bases, saved, unsaved) BOOST_DESCRIBE_CLASS(Type, bases, saved, (), unsaved)
+
+namespace velzar {
+
+template <class... States>
+struct StaticsOf {};
+
+}  // namespace velzar

@@ -178,11 +178,6 @@ bool getKeyUp(Key key) {
     return !getKey(key) && wasHeld(key);
 }
 
-bool anyKey() {
-    const auto held = [](const auto& entry) { return entry.second.heldButton; };
-    return state().keys.any() || std::ranges::any_of(state().named, held);
-}
-
 bool anyKeyDown() {
     const auto pressed = [](const auto& entry) { return entry.second.heldButton && entry.second.buttonChanged; };
     return (state().keys & ~state().previousKeys).any() || std::ranges::any_of(state().named, pressed);

@@ -59,7 +59,6 @@ bool getKey(Key key);
 bool getKeyDown(Key key);
 bool getKeyUp(Key key);
 /// Mouse, pad and named buttons count too.
-bool anyKey();
 bool anyKeyDown();
 
 /// A name that nothing feeds reads as 0 and false.

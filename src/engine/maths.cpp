@@ -38,11 +38,6 @@ Vec3 project(Vec3 v, Vec3 direction) {
     return squared > 0 ? direction * (dot(v, direction) / squared) : Vec3();
 }
 
-float angleBetween(Vec3 a, Vec3 b) {
-    if (squaredLength(a) * squaredLength(b) < 1e-30f) return 0;
-    return std::atan2(length(cross(a, b)), dot(a, b)) * radiansToDegrees;
-}
-
 Quat normalized(Quat rotation) {
     const float size = std::sqrt(dot(rotation, rotation));
     return size > 0 && std::isfinite(size) ? rotation / size : Quat();

@@ -106,9 +106,6 @@ Vec3 normalized(Vec3 v);
 /// The part of `v` along `direction`; zero for a zero direction.
 Vec3 project(Vec3 v, Vec3 direction);
 
-/// 0..180; 0 when either vector is zero.
-float angleBetween(Vec3 a, Vec3 b);
-
 // Rotations. `a * b` applies b first; `rotation * vector` turns the vector.
 
 inline Quat quatXYZW(float x, float y, float z, float w) {

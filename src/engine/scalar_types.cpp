@@ -98,8 +98,10 @@ template <class T>
 struct RowForm {
     static std::string format(const T& value) {
         std::string text;
-        for (const Part<T>& part : TextForm<T>::parts)
-            text += fmt::format("{}{}", text.empty() ? "" : ",", value.*part.member);
+        for (const Part<T>& part : TextForm<T>::parts) {
+            const float number = value.*part.member + 0.0f;  // Adding 0 turns -0 into 0.
+            text += fmt::format("{}{}", text.empty() ? "" : ",", number);
+        }
         return text;
     }
     static std::optional<T> parse(std::string_view text) {
@@ -177,11 +179,11 @@ struct TextForm<Quat> {
 };
 
 template <class T>
-class BuiltInInfo : public CopiedWhole<T> {
+class BuiltInInfo : public ScalarInfo<T> {
     using Form = TextForm<T>;
 
 public:
-    BuiltInInfo() : CopiedWhole<T>(TypeInfo::Kind::scalar, Form::name) {
+    BuiltInInfo() : ScalarInfo<T>(Form::name) {
         if constexpr (requires { Form::parts; }) {
             for (const Part<T>& part : Form::parts) {
                 const auto locate = [part](void* owner) -> void* { return &(static_cast<T*>(owner)->*part.member); };
@@ -198,7 +200,8 @@ public:
         }
     }
     std::optional<double> number([[maybe_unused]] const void* value) const override {
-        if constexpr (std::is_arithmetic_v<T>) return static_cast<double>(this->as(value));
+        if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, char16_t>)
+            return static_cast<double>(this->as(value));
         return std::nullopt;
     }
 };

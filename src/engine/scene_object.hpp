@@ -66,7 +66,6 @@ public:
     void setRotation(Quat value);
     void setEulerAngles(Vec3 degrees) { setRotation(fromEuler(degrees)); }
     void setPose(Vec3 worldPosition, Quat worldRotation);
-    void lookAt(Vec3 target, Vec3 upward = axisUp) { setRotation(lookRotation(target - position(), upward)); }
 
     Vec3 right() const { return rotation() * axisRight; }
     Vec3 up() const { return rotation() * axisUp; }

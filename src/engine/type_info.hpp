@@ -57,6 +57,8 @@ public:
     virtual std::string format(const void* /*value*/) const { return name; }
     /// Throws `ValueError`, or `DataError` for an asset.
     virtual void parse(void* value, std::string_view text) const;
+    /// How a scalar with that value is formatted: "1.0, 2,3" gives "1,2,3". Throws `ValueError`.
+    virtual std::string normalForm(std::string_view text) const { return std::string(text); }
     /// Nothing for a value that is no single number. Flags and enums are numbers too.
     virtual std::optional<double> number(const void* /*value*/) const { return std::nullopt; }
 

@@ -2,8 +2,6 @@
 // registered.
 #pragma once
 
-#include <array>
-
 #include <boost/describe/bases.hpp>
 #include <boost/describe/enumerators.hpp>
 #include <boost/describe/members.hpp>
@@ -28,6 +26,11 @@ namespace detail {
 template <class T>
 concept Record = boost::describe::has_describe_members<T>::value;
 
+template <class T>
+concept Indexed = requires(T list, std::size_t index) {
+    { list[index] } -> std::same_as<decltype(*list.begin())>;
+};
+
 /// Gives the subclasses their value as a `T`.
 template <class T>
 class TypedInfo : public TypeInfo {
@@ -49,10 +52,23 @@ protected:
     using TypedInfo<T>::TypedInfo;
 };
 
-template <class E>
-class EnumInfo final : public CopiedWhole<E> {
+template <class T>
+class ScalarInfo : public CopiedWhole<T> {
 public:
-    EnumInfo() : CopiedWhole<E>(TypeInfo::Kind::scalar, readableTypeName(typeid(E))) {
+    std::string normalForm(std::string_view text) const override {
+        T value{};
+        this->parse(&value, text);
+        return this->format(&value);
+    }
+
+protected:
+    explicit ScalarInfo(std::string typeName) : CopiedWhole<T>(TypeInfo::Kind::scalar, std::move(typeName)) {}
+};
+
+template <class E>
+class EnumInfo final : public ScalarInfo<E> {
+public:
+    EnumInfo() : ScalarInfo<E>(readableTypeName(typeid(E))) {
         if constexpr (boost::describe::has_describe_enumerators<E>::value) {
             boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([this](auto member) {
                 members_.push_back({member.name, static_cast<std::int64_t>(member.value)});
@@ -98,7 +114,7 @@ public:
         } else {
             list = List{};
         }
-        return count <= list.size();
+        return count <= size(value);
     }
 };
 
@@ -186,10 +202,8 @@ public:
 // The declared result of the overload that fits a type is its kind of `TypeInfo`.
 template <class T>
 ReferenceInfo<T> infoFor(Handle<T>*);
-template <class T>
-ListInfo<std::vector<T>> infoFor(std::vector<T>*);
-template <class T, std::size_t count>
-ListInfo<std::array<T, count>> infoFor(std::array<T, count>*);
+template <Indexed T>
+ListInfo<T> infoFor(T*);
 template <class T>
 OptionalInfo<std::optional<T>, T> infoFor(std::optional<T>*);
 template <class T>
@@ -203,14 +217,17 @@ DictionaryInfo<T> infoFor(T*);
 template <Record T>
 RecordInfo<T> infoFor(T*);
 
+template <class... States>
+void addStatics(std::vector<Field>& fields, StaticsOf<States...> /*states*/) {
+    (addFieldsAt(
+         fields, typeOf<States>(), [](void*) -> void* { return &statics<States>(); }, false),
+     ...);
+}
+
 template <class T>
 TypeInfo componentFields() {
     TypeInfo type = typeOf<T>();
-    if constexpr (requires { typename T::Statics; }) {
-        using Statics = typename T::Statics;
-        addFieldsAt(
-            type.fields, typeOf<Statics>(), [](void*) -> void* { return &statics<Statics>(); }, false);
-    }
+    if constexpr (requires { typename T::StaticFields; }) addStatics(type.fields, typename T::StaticFields());
     return type;
 }
 

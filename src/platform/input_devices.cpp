@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/screen.hpp"
+#include "platform/key_names.hpp"
 
 namespace velzar {
 namespace {
@@ -71,6 +72,12 @@ bool isTouchScreen(SDL_TouchID device) {
 }
 
 }  // namespace
+
+std::optional<Key> keyFromDeviceName(std::string_view name) {
+    if (const std::optional<Key> named = keyFromName(name)) return named;
+    const SDL_Keycode code = SDL_GetKeyFromName(std::string(name).c_str());
+    return code == SDLK_UNKNOWN ? std::nullopt : std::optional(keyOf({.sym = code}));
+}
 
 InputDevices::InputDevices() {
     for (int i = 0; i < SDL_NumSensors() && !accelerometer_; ++i) {

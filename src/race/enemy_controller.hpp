@@ -69,8 +69,9 @@ public:
         Handle<VEdevodovEnemyController> instance;
         int uid = 0;  ///< Of the newest enemy.
 
-        VELZAR_FIELDS(Statics, (), (), (uid))
+        VELZAR_FIELDS(Statics, (), (), (instance, uid))
     };
+    using StaticFields = StaticsOf<Statics>;
 
     /// Dealt out over the grid in race mode. Road units a second.
     static constexpr std::array<float, 5> raceStartSpeeds{25, 35, 45, 55, 65};

@@ -100,7 +100,7 @@ private:
     VELZAR_FIELDS(EnemyProperties, (),
                   (actor, position, positionXrand, positionXdurationMax, rotation, speed, speedZrand,
                    speedZrandPerLevel, eulerToRollMultiplier, probability, minX, maxX, label),
-                  (backup, backupPosition, backupXrand, uid, targetPositionX, targetPositionTimeX, logicTimeout,
+                  (proto, backup, backupPosition, backupXrand, uid, targetPositionX, targetPositionTimeX, logicTimeout,
                    reactionTime, soundVolume, scanning))
 };
 

@@ -114,8 +114,8 @@ struct RaceFlowFields {
     DustSettings dustSettings;
 
     VELZAR_FIELDS(RaceFlowFields, (),
-                  (roadObject, stages, ghost, messages, music, dayNight, fog, sky, sun, skyVisibility, graphicsMode,
-                   floorBlend, smoke, spray, dust, dustSettings),
+                  (roadObject, trackCommands, stages, ghost, messages, music, dayNight, fog, sky, sun, skyVisibility,
+                   graphicsMode, floorBlend, smoke, spray, dust, dustSettings),
                   ())
 };
 
@@ -149,7 +149,7 @@ class VEdevodovGameController : public VEdevodovController,
                                 public RaceFlowFields,
                                 public MenuFields {
 public:
-    using Statics = ControllerStatics;
+    using StaticFields = StaticsOf<ControllerStatics, TrackStatics>;
     using Animation = AnimationRule;
     using EnumActionType = velzar::EnumActionType;
     using EnumBehaviourType = velzar::EnumBehaviourType;

@@ -36,7 +36,7 @@ public:
     using ApplyCurveTo = velzar::ApplyCurveTo;
     using cmd_status = RoadCommands::cmd_status;
     using VEdevodov3DAreaCommandProcessorContext = PropContext;
-    using Statics = TrackStatics;
+    using StaticFields = StaticsOf<TrackStatics>;
 
     static constexpr int MAX_LENGTH = 8192;  ///< Of an editable design string.
 
@@ -292,7 +292,9 @@ private:
     void loadTrackText();
     void attachSlideEditor(SceneObject& slide, int slot);
 
-    VELZAR_FIELDS(VEdevodov3DArea, (GArea, AreaTrack, AreaViewport, AreaLook, AreaSetup, AreaPipeline), (), ())
+    VELZAR_FIELDS(VEdevodov3DArea,
+                  (GArea, AreaTrack, AreaViewport, AreaLook, AreaLiveSlots, AreaSetup, AreaContents, AreaPipeline), (),
+                  ())
 };
 
 /// The road that is raced on, into which the chosen track's area is copied. Its steps leave `instance` alone.

@@ -133,6 +133,10 @@ struct AreaLiveSlots {
 
     Handle<SceneObject> from;  ///< These two carry the pose along a walk to a slide without a live neighbour.
     Handle<SceneObject> to;
+
+    VELZAR_FIELDS(AreaLiveSlots, (), (),
+                  (liveSlideVisible, liveSlideIndex, liveSlideDesignPrefabs, liveMoreSlideDesignPrefabs,
+                   liveEvenMoreSlideDesignPrefabs, liveMoreSlideDesignAABB, from, to))
 };
 
 // What an area keeps through `copyFrom`
@@ -170,6 +174,9 @@ struct AreaContents {
     SlotArray<std::vector<int>> updateSlideBeforeAfterReferences;  ///< The cells whose props will wait for the slot.
     SlotArray<SceneObjects> updateSlideBeforeAfterPrefabs;         ///< The props that are waiting for it.
     OrderedMap<std::string, std::vector<int>> updateSlideMultiSlideReferences;  ///< The slots that hold a named prop.
+
+    VELZAR_FIELDS(AreaContents, (), (),
+                  (updateSlideBeforeAfterReferences, updateSlideBeforeAfterPrefabs, updateSlideMultiSlideReferences))
 };
 
 /// The moments of a prop's placement at which its commands can run. Each is a bit of the masks.
@@ -205,7 +212,9 @@ struct AreaPipeline {
     Rect inlocalaabb;
 
     VELZAR_FIELDS(AreaPipeline, (), (inenable, default_inpipelinemask, inpipelinestatsEnabled),
-                  (inpipelinestep, inpipelinemask, inpipelinestats))
+                  (inpipelinestep, inpipelinemask, inpipelinestats, inworldposition, inworldrotation, inlocalposition,
+                   inlocalposition_before, inlocalposition_after, inlocalrotation, inlocalscale_before,
+                   inlocalscale_after, inrandomposition, inrandomrotation, inrandomscale, inlocalaabb))
 };
 
 /// One cell of a layer while its props are placed: what the placement steps and the commands work on.

@@ -36,6 +36,7 @@ public:
 
         VELZAR_FIELDS(Statics, (), (MAX_ITERATIONS), ())
     };
+    using StaticFields = StaticsOf<Statics>;
 
     // Requests, served once while the game is not playing
 

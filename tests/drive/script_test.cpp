@@ -15,7 +15,7 @@ class Scripts : public testing::Test {
 protected:
     Scripts() {
         folder.write("scene/main.yaml", R"(
-materials: {smoke: {colors: {_Color: [1, 0, 0]}}}
+materials: {smoke: {colors: {_Color: [1, 0, 0]}, floats: {a: 1, a.b: 2}}}
 objects:
   - {name: Asleep, active: false, components: {Text: {text: asleep}}}
   - {name: Sign, position: [1, 2, 3], components: {Text: {text: "GO\nON", fontSize: 0.15}}}
@@ -50,6 +50,7 @@ TEST_F(Scripts, PathsFollowFieldsSiblingsListsAndAssets) {
         {"Light.range", "7"},
         {"ParticleSystem.materials.size", "1"},
         {"ParticleSystem.materials.0.colors._Color", "1,0,0,1"},
+        {"ParticleSystem.materials.0.floats.a.b", "2"},
         {"ParticleSystem.materials.5.shader", "null"},
         {"Camera.depth", "null"},
     };
@@ -64,7 +65,12 @@ expect Light.type != directional
 set Text.text two words\nand more
 expect Text.text contains words\nand
 set Text.position.x 9
-until Text.localPosition.x >= 9 within 0
+until Text.localPosition.x >= +9 within 0
+set Text.color #ff0000 #red
+expect Text.color == 1, 0, 0
+set Text.text track #2 of a.glb#B # a comment
+expect Text.text contains #2 of a.glb#B
+wait 1# a comment
 )"),
               "");
 }
@@ -78,6 +84,10 @@ TEST_F(Scripts, FailuresAndMistakesNameTheLine) {
         {"set Light.range far", "bad s:2: \"far\" is no number"},
         {"expect Light.range = 7", "bad s:2: \"=\" is no comparison"},
         {"tap Anykey", "bad s:2: there is no key \"Anykey\""},
+        {"expect Light.type != spott", "bad s:2: LightType has no member \"spott\""},
+        {"expect Text.text contains # all", "bad s:2: every text contains the empty one"},
+        {"set Text.childCount 2", "bad s:2: this value can only be read"},
+        {"set Camera.depth 2", "bad s:2: the path leads to nothing"},
         {"wait 1 2", "bad s:2: \"2\" is too much"},
         {"jump", "bad s:2: there is no command \"jump\""},
     };
@@ -85,8 +95,10 @@ TEST_F(Scripts, FailuresAndMistakesNameTheLine) {
 }
 
 TEST_F(Scripts, InputArrivesWithTheNextFrame) {
+    run("key Keypad 5 down");
     run("key Left Shift down\naxis Horizontal -0.5\nbutton Fire1 down\ntouch 4 0.25 0.5\ntilt 1 0 0\nwait 1");
     EXPECT_TRUE(Input::getKeyDown(Key::LeftShift) && Input::getButtonDown("Fire1"));
+    EXPECT_TRUE(Input::getKeyDown(Key::Other));
     EXPECT_EQ(Input::getAxis("Horizontal"), -0.5f);
     EXPECT_EQ(Input::touches().front().position, Vec2(320, 360));
     EXPECT_EQ(Input::acceleration(), axisRight);

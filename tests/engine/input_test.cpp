@@ -15,7 +15,7 @@ TEST(Input, ATapWithinOneFrameShowsAsAPressAndThenARelease) {
     EXPECT_TRUE(Input::getKeyDown(Key::Space) && Input::getButtonDown("Fire1") && Input::anyKeyDown());
     frame();
     EXPECT_TRUE(Input::getKeyUp(Key::Space) && Input::getButtonUp("Fire1"));
-    EXPECT_FALSE(Input::anyKey());
+    EXPECT_FALSE(Input::getKey(Key::Space));
     frame();
     EXPECT_FALSE(Input::getKeyUp(Key::Space));
 }

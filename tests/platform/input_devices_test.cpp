@@ -79,7 +79,7 @@ TEST_F(Devices, LosingTheFocusReleasesKeysUntilTheyArePressedAgain) {
     nextFrame();
     push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
     nextFrame();
-    EXPECT_FALSE(Input::anyKey());
+    EXPECT_FALSE(Input::getKey(Key::Up));
     pushKey(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP);
     nextFrame();
     EXPECT_TRUE(Input::getKeyDown(Key::Up));

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/time.hpp"
 #include "race/actor.hpp"
 #include "race/enemy_controller.hpp"
 #include "race/game_controller.hpp"
@@ -104,10 +105,11 @@ void hold(FrameInput& input, float steering, float throttle) {
 void Autopilot::ride(FrameInput& input) {
     const VEdevodovGameController* game = VEdevodovGameController::instance();
     if (!game || !game->getArea() || game->race.intro || game->menu.menuVisible) return letGo(input);
+    holding_ = true;
 
     const VEdevodovActor& rider = *game->playerActor;
     const Vec3 moved = rider.position - std::exchange(lastPosition_, rider.position);
-    const float speed = std::max(moved.z / input.duration, 0.0f);
+    const float speed = std::max(moved.z / std::min(input.duration, Time::longestFrame), 0.0f);
     const bool riding = speed > 3 && speed < 200 && !game->crash.crashed;
     if (!riding) return hold(input, 0, 1);
 
@@ -122,7 +124,7 @@ void Autopilot::ride(FrameInput& input) {
 }
 
 void Autopilot::letGo(FrameInput& input) {
-    hold(input, 0, 0);
+    if (std::exchange(holding_, false)) hold(input, 0, 0);
 }
 
 }  // namespace velzar::drive

@@ -11,9 +11,11 @@ public:
     /// Adds this frame's steering and throttle. It lets go of both outside a race and under a menu.
     void ride(FrameInput& input);
 
-    static void letGo(FrameInput& input);
+    /// Only if it holds the axes, so that a script can use them in the menus.
+    void letGo(FrameInput& input);
 
 private:
+    bool holding_ = false;
     float lane_ = 0;  ///< The x that it is making for.
     Vec3 lastPosition_;
 };

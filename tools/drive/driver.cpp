@@ -29,7 +29,7 @@ void applyOverride(const std::string& assignment) {
     try {
         if (sign == std::string::npos) throw BadScript("expected PATH=VALUE");
         writePath(assignment.substr(0, sign), assignment.substr(sign + 1));
-    } catch (const std::runtime_error& error) {
+    } catch (const BadScript& error) {
         throw BadScript("--set " + assignment + ": " + error.what());
     }
 }
@@ -89,7 +89,7 @@ void Driver::runFrame() {
 }
 
 void Driver::setAutopilot(bool on) {
-    if (autopilot_) Autopilot::letGo(input_);
+    if (autopilot_) autopilot_->letGo(input_);
     autopilot_ = on ? std::optional(Autopilot()) : std::nullopt;
 }
 

@@ -76,17 +76,22 @@ public:
         if (!type) throw BadScript(fmt::format("there is no component type \"{}\"", typeName));
         root_ = AnyHandle(scene().findActive(type->includes));
         value_ = {&root_, &typeOf<Handle<Component>>()};
-        while (value_ && !path.empty()) value_ = member(unwrapped(value_), takeName(path));
+        while (value_ && !path.empty()) value_ = member(unwrapped(value_), path);
     }
 
     Reading read() const {
         const Value value = unwrapped(value_);
         if (!value) return {};
-        return {replaced(text(value), "\n", "\\n"), value.type->number(value.data), value.type == &typeOf<float>()};
+        return {replaced(text(value), "\n", "\\n"), value.type->number(value.data), value.type};
     }
 
     void write(const std::string& text) {
-        if (!value_) throw FailedCheck("the path runs into an empty reference");
+        if (!value_) throw BadScript("the path leads to nothing");
+        if (isDerived()) throw BadScript("this value can only be read");
+        if (value_.type->kind == Kind::optional && text == "null") {
+            value_.type->reset(value_.data, 0);
+            return;
+        }
         if (value_.type->kind == Kind::optional && !unwrapped(value_)) value_.type->reset(value_.data, 1);
         const Value value = unwrapped(value_);
         if (value.type->kind == Kind::reference) {
@@ -102,6 +107,11 @@ private:
         const std::string_view name = path.substr(0, path.find('.'));
         path.remove_prefix(std::min(name.size() + 1, path.size()));
         return name;
+    }
+
+    bool isDerived() const {
+        return value_.data == &size_ || value_.data == &properties_.childCount ||
+               value_.data == &properties_.activeInHierarchy;
     }
 
     static Value unwrapped(Value value) {
@@ -122,16 +132,15 @@ private:
         *static_cast<AnyHandle*>(value.data) = handle;
     }
 
-    Value member(Value owner, std::string_view name) {
+    /// Takes the member's name off `path`.
+    Value member(Value owner, std::string_view& path) {
         if (!owner) return {};
         switch (owner.type->kind) {
-            case Kind::reference: return entityMember(static_cast<AnyHandle*>(owner.data)->entity(), name);
-            case Kind::list: return listMember(owner, name);
-            case Kind::asset: return member(owner.type->content(owner.data), name);
-            case Kind::dictionary:
-                if (std::ranges::count(owner.type->keys(owner.data), name) == 0) return {};
-                return owner.type->entry(owner.data, std::string(name));
-            default: return field(owner, name, owner.type->name);
+            case Kind::reference: return entityMember(static_cast<AnyHandle*>(owner.data)->entity(), takeName(path));
+            case Kind::list: return listMember(owner, takeName(path));
+            case Kind::asset: return assetMember(owner, path);
+            case Kind::dictionary: return dictionaryMember(owner, path);
+            default: return field(owner, takeName(path), owner.type->name);
         }
     }
 
@@ -142,10 +151,28 @@ private:
     }
 
     Value listMember(Value list, std::string_view name) {
-        listSize_ = list.type->size(list.data);
-        if (name == "size") return describe(listSize_);
+        size_ = list.type->size(list.data);
+        if (name == "size") return describe(size_);
         const auto index = Words::number<std::size_t>(name);
-        return index < listSize_ ? list.type->element(list.data, index) : Value();
+        return index < size_ ? list.type->element(list.data, index) : Value();
+    }
+
+    /// A key can hold dots, so the longest one that the path begins with is meant.
+    Value dictionaryMember(Value dictionary, std::string_view& path) {
+        const std::vector<std::string> keys = dictionary.type->keys(dictionary.data);
+        for (std::size_t end = path.size(); end != 0 && end != std::string_view::npos; end = path.rfind('.', end - 1)) {
+            const std::string key(path.substr(0, end));
+            if (std::ranges::count(keys, key) == 0) continue;
+            path.remove_prefix(std::min(end + 1, path.size()));
+            return dictionary.type->entry(dictionary.data, key);
+        }
+        size_ = keys.size();
+        return takeName(path) == "size" ? describe(size_) : Value();
+    }
+
+    Value assetMember(Value asset, std::string_view& path) {
+        if (const Value content = asset.type->content(asset.data)) return member(content, path);
+        return text(asset) == "null" ? Value() : field(asset, takeName(path), asset.type->name);
     }
 
     Value entityMember(Entity* entity, std::string_view name) {
@@ -165,7 +192,7 @@ private:
     Value value_;
     // What `value_` points to when it is not a field.
     AnyHandle root_;
-    std::uint64_t listSize_ = 0;
+    std::uint64_t size_ = 0;
     ObjectProperties properties_;
     SceneObject* object_ = nullptr;
 };
@@ -181,18 +208,13 @@ bool compare(const T& left, std::string_view comparison, const T& right) {
     throw BadScript(fmt::format("\"{}\" is no comparison", comparison));
 }
 
-/// "1.0, 2,3" gives "1,2,3", as a vector is printed. Any other text stays as it is.
-std::string canonical(std::string_view text) {
-    if (text.find(',') == std::string_view::npos) return std::string(text);
-    std::string numbers;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find(',', start), text.size());
-        const std::optional<float> number = toNumber<float>(trimmed(text.substr(start, end - start)));
-        if (!number) return std::string(text);
-        numbers += fmt::format("{}{}", start == 0 ? "" : ",", *number + 0.0f);  // Adding 0 turns -0 into 0.
-        start = end + 1;
+/// As the field would be printed if it had that value.
+std::string normalForm(const Reading& field, std::string_view text) {
+    try {
+        return field.type && text != "null" ? field.type->normalForm(text) : std::string(text);
+    } catch (const ValueError& error) {
+        throw BadScript(error.what());
     }
-    return numbers;
 }
 
 }  // namespace
@@ -204,22 +226,26 @@ Reading readPath(std::string_view path) {
 void writePath(std::string_view path, std::string_view text) {
     try {
         Place(path).write(replaced(std::string(text), "\\n", "\n"));
-    } catch (const ValueError& error) {
+    } catch (const std::runtime_error& error) {
         throw BadScript(error.what());
     }
 }
 
 bool holds(const Reading& actual, std::string_view comparison, std::string_view expected) {
-    if (comparison == "contains") return actual.text.find(expected) != std::string::npos;
+    if (comparison == "contains") {
+        if (expected.empty()) throw BadScript("every text contains the empty one");
+        return actual.type && actual.text.find(expected) != std::string::npos;
+    }
 
     std::optional<double> wanted = toNumber<double>(expected);
-    if (actual.isFloat) wanted = toNumber<float>(expected);
+    if (const auto single = toNumber<float>(expected); single && actual.type == &typeOf<float>()) wanted = single;
     if (actual.number && wanted) return compare(*actual.number, comparison, *wanted);
     if (comparison.starts_with('<') || comparison.starts_with('>')) {
         // Only numbers have an order, so this fails rather than pass by the alphabet.
         return compare(toNumber<double>(actual.text).value_or(notANumber), comparison, Words::number<double>(expected));
     }
-    return compare(canonical(actual.text), comparison, canonical(expected));
+    // A script cannot write the blanks at the ends of a text.
+    return compare(std::string(trimmed(actual.text)), comparison, normalForm(actual, expected));
 }
 
 }  // namespace velzar::drive

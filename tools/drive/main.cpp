@@ -27,7 +27,7 @@ int run(int argc, char** argv) {
     app.add_option("--settings", options.settingsFolder, "The folder of the settings file (default: in memory)")
         ->type_name("DIR");
     app.add_option("--seed", options.seed, "The seed of the random source (default: 1)");
-    app.add_option("--fps", options.framesPerSecond, "Frames a second (default: 60)")->check(CLI::PositiveNumber);
+    app.add_option("--fps", options.framesPerSecond, "Frames a second (default: 60)");
     app.add_option("--size", size, "The size of the screen (default: 1280x720)")->type_name("WxH");
     app.add_option("--set", options.overrides, "Sets a field before the game starts")
         ->type_name("PATH=VALUE")
@@ -38,6 +38,9 @@ int run(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : badUsage;
+    }
+    if (!(options.framesPerSecond > 0 && std::isfinite(options.framesPerSecond))) {
+        throw BadScript("--fps: expected a number above 0");
     }
     const std::optional<WindowSize> window = parseWindowSize(size);
     if (!window) throw BadScript("--size: expected a size such as 1280x720");
@@ -58,6 +61,7 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using namespace velzar::drive;
+    std::ios::sync_with_stdio(false);  // Or std::cin cannot tell whether more lines are waiting.
     try {
         return run(argc, argv);
     } catch (const BadScript& error) {

@@ -9,17 +9,38 @@
 
 #include "drive/field_path.hpp"
 #include "drive/words.hpp"
-#include "engine/assets.hpp"
 #include "engine/scene.hpp"
 #include "engine/screen.hpp"
+#include "platform/key_names.hpp"
 
 namespace velzar::drive {
 namespace {
 
-/// A "#" within a word, as in "bike.glb#Tank", starts no comment.
+/// Whether the "#" at that place belongs to a value, as in "bike.glb#Tank", "track #2" and "#ff8000".
+bool isPartOfValue(std::string_view line, std::size_t mark) {
+    const std::size_t end = std::min(line.find_first_of(" \t", mark), line.size());
+    const std::string_view after = line.substr(mark + 1, end - mark - 1);
+    if (after.empty()) return false;
+    const bool beginsAWord = line[mark - 1] == ' ' || line[mark - 1] == '\t';
+    return !beginsAWord || toNumber<std::uint32_t>(after, 16);
+}
+
 std::string_view withoutComment(std::string_view line) {
-    if (trimmed(line).starts_with('#')) return "";
-    return trimmed(line.substr(0, std::min(line.find(" #"), line.find("\t#"))));
+    line = trimmed(line);
+    const bool hasValue = line.starts_with("set") || line.starts_with("expect") || line.starts_with("until");
+    std::size_t mark = line.find('#');
+    while (hasValue && mark != std::string_view::npos && isPartOfValue(line, mark)) mark = line.find('#', mark + 1);
+    return trimmed(line.substr(0, mark));
+}
+
+/// All of a file. Of a pipe or a terminal what has arrived, so that the other end can wait for an answer.
+std::vector<std::string> readWaitingLines(std::istream& script) {
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(script, line);) {
+        lines.emplace_back(withoutComment(line));
+        if (script.rdbuf()->in_avail() <= 0) break;
+    }
+    return lines;
 }
 
 int frameCount(std::string_view word) {
@@ -35,7 +56,7 @@ float finiteNumber(std::string_view word) {
 }
 
 Key keyNamed(std::string_view name) {
-    const std::optional<Key> key = keyFromName(name);
+    const std::optional<Key> key = keyFromDeviceName(name);
     if (!key) throw BadScript(fmt::format("there is no key \"{}\"", name));
     return *key;
 }
@@ -139,8 +160,8 @@ private:
         const int finger = Words::number<int>(words.takeFirst());
         const std::string_view x = words.takeFirst();
         const bool down = x != "up";
-        if (down) fingers_[finger] = Vec2(finiteNumber(x), finiteNumber(words.takeFirst())) * screen().size();
-        driver_.send(TouchEvent{finger, down, fingers_[finger]});
+        if (down) fingers_[finger] = Vec2(finiteNumber(x), finiteNumber(words.takeFirst()));
+        driver_.send(TouchEvent{finger, down, fingers_[finger] * screen().size()});
     }
 
     void tilt(Words& words) {
@@ -151,11 +172,7 @@ private:
 
     void set(Words& words) {
         const std::string_view path = words.takeFirst();
-        try {
-            writePath(path, words.takeRest());
-        } catch (const DataError& error) {
-            throw BadScript(error.what());
-        }
+        writePath(path, words.takeRest());
     }
 
     void print(Words& words) {
@@ -200,19 +217,21 @@ private:
 }  // namespace
 
 void runScript(Driver& driver, const std::string& name, std::istream& script, std::ostream& output) {
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(script, line);) lines.emplace_back(withoutComment(line));
-    if (std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("screenshot"); })) {
-        driver.prepareForScreenshots();
-    }
-
     Interpreter interpreter(driver, output);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto placed = [&](const std::exception& error) {
-            return fmt::format("{}:{}: {}", name, i + 1, error.what());
-        };
+    int lineNumber = 0;
+    const auto placed = [&](const std::exception& error) {
+        return fmt::format("{}:{}: {}", name, lineNumber, error.what());
+    };
+    while (script) {
+        const std::vector<std::string> lines = readWaitingLines(script);
+        if (std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("screenshot"); })) {
+            driver.prepareForScreenshots();
+        }
         try {
-            if (!lines[i].empty()) interpreter.run(lines[i]);
+            for (const std::string& line : lines) {
+                ++lineNumber;
+                if (!line.empty()) interpreter.run(line);
+            }
         } catch (const BadScript& error) {
             throw BadScript(placed(error));
         } catch (const FailedCheck& error) {

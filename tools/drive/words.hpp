@@ -17,10 +17,11 @@ inline std::string_view trimmed(std::string_view text) {
 }
 
 template <class Number>
-std::optional<Number> toNumber(std::string_view text) {
+std::optional<Number> toNumber(std::string_view text, auto... base) {
+    if (text.starts_with('+')) text.remove_prefix(1);
     Number value{};
     const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
+    const auto result = std::from_chars(text.data(), end, value, base...);
     return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
 }
 

@@ -30,7 +30,7 @@ struct ControllerStatics {
     float timetimeExtraScore = 0;  ///< Game time until which those are shown.
 
     VELZAR_FIELDS(ControllerStatics, (), (),
-                  (pitlaneLights, globalSfxVolume, cameraUseGameTime, collisionStatus, score, previousScore,
+                  (instance, pitlaneLights, globalSfxVolume, cameraUseGameTime, collisionStatus, score, previousScore,
                    displayScore, topScore, extraScore, multExtraScore, timeExtraScore, timeAmountExtraScore,
                    timetimeExtraScore))
 };

@@ -23,16 +23,22 @@ struct CommandRun {
     bool condition_value = true;
 
     int executedCommandCount = 0;  ///< Checkpoints performed.
+
+    VELZAR_FIELDS(CommandRun, (), (),
+                  (z, len, source, slideIndex, commands, sourcename, variable_name, variable_int, variable_str,
+                   condition_active, condition_value, executedCommandCount))
 };
 
 /// The table of words, with the run of compiled commands that is using it.
-struct ControllerCommandStatus : GUtilsScript::Status, CommandRun {};
+struct ControllerCommandStatus : GUtilsScript::Status, CommandRun {
+    VELZAR_FIELDS(ControllerCommandStatus, (CommandRun), (), ())
+};
 
 struct TrackCommandState {
     std::shared_ptr<ControllerCommandStatus> commandsStatus;  ///< None when the table failed its check.
     std::set<std::string, std::less<>> executedCommands;      ///< Keys of the checkpoints passed in this race.
 
-    VELZAR_FIELDS(TrackCommandState, (), (), ())
+    VELZAR_FIELDS(TrackCommandState, (), (), (commandsStatus))
 };
 
 }  // namespace velzar

@@ -72,7 +72,8 @@ struct HomeState {
         return i >= 0 && i < std::ssize(codes) ? codes[i] : "";
     }
 
-    VELZAR_FIELDS(HomeState, (), (), (countries, currentCountry, subdivisions, currentSubdivision))
+    VELZAR_FIELDS(HomeState, (), (),
+                  (countries, countriesByIso, currentCountry, subdivisions, subdivisionsByIso, currentSubdivision))
 };
 
 }  // namespace velzar
