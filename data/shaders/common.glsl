@@ -24,12 +24,13 @@ layout(location = 0) in vec3 position;  // In the world: meshes arrive already p
 layout(location = 1) in vec3 normal;    // Of any length.
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
-layout(location = 4) in vec3 local;     // The position within the mesh.
 
 // Ends a vertex shader.
 void placeVertex(vec3 point) {
     gl_Position = toClip * vec4(point, 1.0);
+#ifdef POINTS
     gl_PointSize = 1.0;
+#endif
 #ifdef BACKGROUND
     gl_Position.z = gl_Position.w * 0.999999;
 #endif

@@ -1,6 +1,7 @@
 // Vertex colour x _Color x _MainTex under the sun, the ambient light and the head light. All but the head light is
 // worked out for each vertex.
 #include "lighting.glsl"
+#include "spot_light.glsl"
 
 uniform vec4 _Color;
 uniform vec4 _Tiling;

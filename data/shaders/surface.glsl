@@ -1,5 +1,6 @@
 // Light and haze for the road and the ground, whose colours are worked out pixel by pixel.
 #include "lighting.glsl"
+#include "spot_light.glsl"
 #include "air.glsl"
 
 uniform float _Glow;  // The least light that it ever has: street lighting.

@@ -3,7 +3,8 @@
 #include <fstream>
 
 #include <fmt/core.h>
-#include <stb_image.h>
+
+#include "engine/picture_file.hpp"
 
 namespace velzar {
 namespace {
@@ -42,18 +43,6 @@ float oggVorbisLength(const std::string& path, std::string_view bytes) {
     return static_cast<float>(littleEndian(lastPage.substr(6, 8))) / static_cast<float>(rate);
 }
 
-std::shared_ptr<Texture> decodePicture(const std::string& path, std::string_view bytes) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                              &height, &channels, 4),
-        stbi_image_free);
-    if (!decoded) throw DataError(fmt::format("{}: not a readable picture ({})", path, stbi_failure_reason()));
-    return makeTextureFromRows(width, height, decoded.get());
-}
-
 }  // namespace
 
 std::string Assets::readFile(const std::string& path) const {
@@ -87,7 +76,7 @@ std::shared_ptr<AudioClip> Assets::sound(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Assets::texture(const std::string& path) {
-    return cached(textures_, path, [&] { return decodePicture(path, readFile(path)); });
+    return cached(textures_, path, [&] { return readPicture(path); });
 }
 
 std::shared_ptr<Material> Assets::material(const std::string& name) {

@@ -1,7 +1,6 @@
 #include "platform/desktop.hpp"
 
 #include "engine/application.hpp"
-#include "engine/assets.hpp"
 #include "platform/game_window.hpp"
 #include "platform/host.hpp"
 #include "platform/input_devices.hpp"
@@ -26,8 +25,6 @@ void runOnDesktop(Engine& engine, WindowSize size, bool fullScreen) {
     describeHost();
     GameWindow window(size, fullScreen);
     render::FrameRenderer renderer;
-    // From here on only the renderer needs their pixels.
-    for (const auto& [name, texture] : assets().textures()) texture->readable = false;
 
     // The opening screen goes up before the slow preparations, whose time the game's clock then leaves out.
     engine.start();

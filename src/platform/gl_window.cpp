@@ -2,23 +2,11 @@
 
 #include <string_view>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
+#include "platform/heap.hpp"
 #include "platform/platform_error.hpp"
 
 namespace velzar {
 namespace {
-
-/// A software rasteriser allocates megabytes in every frame. Returning them to the system each time costs two thirds
-/// of the frame rate.
-void keepFreedMemory() {
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-#endif
-}
 
 /// Sets the hints that SDL reads as it starts, and returns the flags to start it with.
 Uint32 videoFor(GlWindow::Kind kind) {
@@ -39,10 +27,10 @@ void requestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 }  // namespace

@@ -51,11 +51,12 @@ protected:
         return scene().create("Graphic", &canvas).addComponent<T>();
     }
 
+    /// The figures leave out the quad that brings the back buffer to the window.
     FrameStats draw() {
         engine.step();
         const FrameStats stats = display.draw();
         picture = display.picture();
-        return stats;
+        return {stats.drawCalls - 1, stats.triangles - 2};
     }
 
     /// In fractions from the bottom left.
@@ -311,6 +312,32 @@ TEST_F(Picture, ATexturesCopyGoesWithIt) {
     texture.reset();
     store.sweep();
     EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST_F(Picture, APictureThatWasSetAsideComesBackWheneverItIsShown) {
+    auto& image = addGraphic<Image>();
+    image.sprite = assets().texture("textures/floors/sand.png");
+    draw();
+    const Color sand = at();
+    ASSERT_GT(sand.r, 0.3f);
+
+    display.prepare();
+    image.enabled = false;
+    for (int frame = 0; frame < 100; ++frame) draw();
+    EXPECT_TRUE(image.sprite->pixels.empty());
+    image.enabled = true;
+    draw();
+    EXPECT_TRUE(shows(sand));
+}
+
+TEST_F(Picture, ASceneTooLargeForOnePortionKeepsItsOrder) {
+    const auto veil = paint(Colors::red, Blend::alpha);
+    for (int i = 0; i < 4000; ++i) addQuad(veil, {0, 0, 5}, 1);
+    addQuad(paint(Colors::green, Blend::alpha), {0, 0, 4}, 1);
+    addQuad(paint(Colors::blue), {0, 0, 6}, 6);
+    EXPECT_EQ(draw().triangles, 8004);
+    EXPECT_TRUE(shows(Colors::green));
+    EXPECT_TRUE(shows(Colors::blue, 0.7f));
 }
 
 TEST_F(Picture, ABrokenShaderIsReportedInOneLineThatNamesIt) {

@@ -16,7 +16,6 @@ struct Vertex {
     Vec3 normal;  ///< Of any length.
     Vec2 uv;
     Color32 color;
-    Vec3 local;  ///< The position within its mesh.
 };
 
 enum class Primitive { triangles, lines, points };

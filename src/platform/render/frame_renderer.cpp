@@ -1,11 +1,13 @@
 #include "platform/render/frame_renderer.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/assets.hpp"
 #include "engine/scene.hpp"
 #include "engine/screen.hpp"
 #include "engine/time.hpp"
+#include "platform/heap.hpp"
 
 namespace velzar::render {
 namespace {
@@ -46,6 +48,7 @@ void clearColor(Color color) {
 
 FrameRenderer::FrameRenderer(Texture* surface) : surface_(surface) {
     overlay_.shader = "copy";
+    for (Texture* target : {&backBuffer_, &copy_, &afterimage_}) textures_.keepOnDemand(*target);
 }
 
 FrameStats FrameRenderer::draw() {
@@ -70,7 +73,7 @@ void FrameRenderer::drawPersistentTargets() {
 }
 
 std::vector<Color32> FrameRenderer::readPixels() {
-    bind(nullptr, false);
+    bind(nullptr);
     const Screen& display = screen();
     std::vector<Color32> pixels(std::size_t{1} * display.windowWidth * display.windowHeight);
     glReadPixels(0, 0, display.windowWidth, display.windowHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -87,11 +90,11 @@ void FrameRenderer::beginFrame() {
     std::ranges::stable_sort(cameras_, {}, &Camera::depth);
 }
 
-void FrameRenderer::bind(Texture* target, bool withDepth) {
+void FrameRenderer::bind(Texture* target) {
     if (target) {
-        textures_.drawInto(*target, withDepth);
+        textures_.drawInto(*target, false);
     } else if (surface_) {
-        textures_.drawInto(shapeTarget(*surface_, windowSize()), withDepth);
+        textures_.drawInto(shapeTarget(*surface_, windowSize()), false);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, screen().windowWidth, screen().windowHeight);
@@ -100,43 +103,38 @@ void FrameRenderer::bind(Texture* target, bool withDepth) {
 
 void FrameRenderer::drawCameras() {
     const Camera* lastOnScreen = nullptr;
-    const bool stretched = screen().size() != windowSize();
-    bool needsBackBuffer = stretched;
     for (const Camera* camera : cameras_) {
-        if (!drawsToScreen(camera)) continue;
-        // What a window holds after a swap is undefined.
-        needsBackBuffer |= passAfter(*camera) || (!lastOnScreen && !camera->clearsColor);
-        lastOnScreen = camera;
+        if (drawsToScreen(camera)) lastOnScreen = camera;
     }
-    const TextureFilter filter = stretched ? TextureFilter::bilinear : TextureFilter::point;
-    Texture* screenTarget = needsBackBuffer ? &shapeTarget(backBuffer_, screen().size(), filter) : nullptr;
+    const bool stretched = screen().size() != windowSize();
+    shapeTarget(backBuffer_, screen().size(), stretched ? TextureFilter::bilinear : TextureFilter::point);
 
     for (const Camera* camera : cameras_) {
         if (!schedule_.isDue(*camera)) continue;
-        Texture* target = drawsToScreen(camera) ? screenTarget : camera->targetTexture.get();
+        Texture& target = drawsToScreen(camera) ? backBuffer_ : *camera->targetTexture;
         drawCamera(*camera, target);
-        if (!target) continue;
         const Material* pass = passAfter(*camera);
         if (camera == lastOnScreen) {
-            drawPicture(*target, nullptr, pass ? *pass : opaque_);
+            drawPicture(target, nullptr, pass ? *pass : opaque_);
         } else {
-            if (pass) drawPicture(copyOf(*target), target, *pass);
-            textures_.refreshMipmaps(*target);
+            if (pass) drawPicture(copyOf(target), &target, *pass);
+            textures_.refreshMipmaps(target);
         }
     }
 }
 
-void FrameRenderer::drawCamera(const Camera& camera, Texture* target) {
-    const View view(camera, sizeOf(target).y);
-    list_.clear();
-    world_.build(list_, view, lights_.sun);
+void FrameRenderer::drawCamera(const Camera& camera, Texture& target) {
+    const View view(camera, sizeOf(&target).y);
+    world_.select(view);
     StandIn standIn;
-    if (target && samples(list_, *target)) standIn = {target, &copyOf(*target)};
+    if (world_.samples(target)) standIn = {&target, &copyOf(target)};
 
-    bind(target, true);
+    textures_.drawInto(target, true);
     if (camera.clearsColor) clearColor(camera.backgroundColor);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    painter_.draw(list_, lights_.uniformsFor(view, sizeOf(target)), Space::world, standIn);
+    const FrameUniforms uniforms = lights_.uniformsFor(view, sizeOf(&target));
+    world_.build(view, lights_.sun,
+                 [&](const DrawList& list) { painter_.draw(list, uniforms, Space::world, standIn); });
 }
 
 void FrameRenderer::drawPicture(Texture& picture, Texture* target, const Material& material, float opacity) {
@@ -144,7 +142,7 @@ void FrameRenderer::drawPicture(Texture& picture, Texture* target, const Materia
     pictureList_.clear();
     pictureList_.addQuad({&material, &picture}, {{}, axisRight * size.x, axisUp * size.y},
                          Colors::white.withAlpha(opacity));
-    bind(target, false);
+    bind(target);
     painter_.draw(pictureList_, flatUniforms(size), Space::flat);
 }
 
@@ -166,7 +164,7 @@ void FrameRenderer::drawUi(bool overCameras) {
             ui_.add(list_, placed);
         }
     }
-    bind(nullptr, false);
+    bind(nullptr);
     if (!overCameras) clearColor(Colors::black);
     painter_.draw(list_, flatUniforms(windowSize()), Space::flat);
 }
@@ -187,11 +185,13 @@ void FrameRenderer::warmUp() {
     Texture picture;
     shapeTarget(target, {8, 4});
     shapeTarget(picture, {8, 4});
+    textures_.drawInto(target, true);
     FrameUniforms day = flatUniforms(sizeOf(&target));
     FrameUniforms night = day;
     night.spotColor.w = 1;
 
-    for (const auto& [name, texture] : assets().textures()) textures_.bind(*texture);
+    preparePictures();
+    preferFreshMemory();
     for (const Brush& brush : world_.ownBrushes()) warmUp(brush, &target, day, Space::world);
     for (const Brush& brush : ui_.ownBrushes()) warmUp(brush, nullptr, day, Space::flat);
     warmUp({&overlay_, &picture}, &shapeTarget(afterimage_, sizeOf(&picture)), day, Space::flat);
@@ -207,12 +207,24 @@ void FrameRenderer::warmUp() {
     }
     glFinish();
     glReleaseShaderCompiler();
+    keepFreedMemory();
+}
+
+// Most of the pixels are in pictures that are seldom seen: the menus' cards, the touch help, the other tracks' floors.
+void FrameRenderer::preparePictures() {
+    for (const auto& texture : std::views::values(assets().textures())) {
+        const auto showsIt = [&](const auto& material) { return shows(*material.second, *texture); };
+        if (texture->renderTarget) continue;
+        texture->readable = false;
+        const bool isAsInItsFile = texture->revision == 0;
+        if (isAsInItsFile && std::ranges::none_of(assets().materials(), showsIt)) textures_.keepOnDemand(*texture);
+    }
 }
 
 void FrameRenderer::warmUp(const Brush& brush, Texture* target, const FrameUniforms& uniforms, Space space) {
     pictureList_.clear();
     pictureList_.addQuad(brush, {{}, axisRight, axisUp});
-    bind(target, space == Space::world);
+    bind(target);
     painter_.draw(pictureList_, uniforms, space);
 }
 

@@ -13,7 +13,8 @@ public:
     /// Draws into `surface`, or without one into the context's window. Either has the size of `screen()`'s window.
     explicit FrameRenderer(Texture* surface = nullptr);
 
-    /// Draws once with every material and texture of the scene, since drivers compile on first use.
+    /// Draws once with every material of the scene, since drivers compile on first use. Afterwards the pictures that
+    /// the scene has loaded are no longer `readable`.
     void warmUp();
 
     FrameStats draw();
@@ -27,14 +28,15 @@ public:
 
 private:
     void beginFrame();
-    /// Null stands for the window.
-    void bind(Texture* target, bool withDepth);
+    /// Null stands for the window, which has no depth buffer: cameras draw into `backBuffer_`.
+    void bind(Texture* target);
     void drawCameras();
-    void drawCamera(const Camera& camera, Texture* target);
+    void drawCamera(const Camera& camera, Texture& target);
     void drawPicture(Texture& picture, Texture* target, const Material& material, float opacity = 1);
     Texture& copyOf(Texture& target);
     void drawUi(bool overCameras);
     Texture& withAfterimage(Texture& picture, float share);
+    void preparePictures();
     void warmUp(const Brush& brush, Texture* target, const FrameUniforms& uniforms, Space space);
 
     Texture* surface_;

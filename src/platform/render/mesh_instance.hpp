@@ -1,6 +1,8 @@
 // A mesh that stands in the scene in this frame.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/renderers.hpp"
 #include "platform/render/prepared_mesh.hpp"
 #include "platform/render/view.hpp"
@@ -22,6 +24,11 @@ struct MeshInstance {
 /// Whether things of this material hide what is behind them.
 inline bool isSolid(const Material& material) {
     return !material.background && (material.blend == Blend::opaque || material.blend == Blend::cutout);
+}
+
+/// Whether the texture is in any of its slots.
+inline bool shows(const Material& material, const Texture& texture) {
+    return std::ranges::any_of(material.textures, [&](const auto& slot) { return slot.second.get() == &texture; });
 }
 
 }  // namespace velzar::render

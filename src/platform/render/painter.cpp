@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/lighting.hpp"
 
@@ -15,6 +16,19 @@ const void* bufferOffset(std::size_t bytes) {
 void describeAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), bufferOffset(offset));
+}
+
+/// The driver may use the same memory again if it is done with it, which spares it allocating and clearing more.
+template <class T>
+void refill(GLenum buffer, std::span<const T> contents, GLsizeiptr& capacity) {
+    const auto size = static_cast<GLsizeiptr>(contents.size_bytes());
+    if (size > capacity) {
+        capacity = size;
+        glBufferData(buffer, size, contents.data(), GL_STREAM_DRAW);
+    } else if (void* memory = glMapBufferRange(buffer, 0, size, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT)) {
+        std::memcpy(memory, contents.data(), contents.size_bytes());
+        glUnmapBuffer(buffer);
+    }
 }
 
 void setCapability(GLenum capability, bool on) {
@@ -32,6 +46,7 @@ unsigned featuresOf(const Brush& brush, const FrameUniforms& uniforms, Space spa
     if (material.blend == Blend::cutout) features |= ShaderFeature::cutout;
     if (material.blend == Blend::additive) features |= ShaderFeature::additive;
     if (space == Space::flat) return features;
+    if (brush.primitive == Primitive::points) features |= ShaderFeature::points;
     if (material.fog && environment().fog) features |= ShaderFeature::fog;
     if (material.background) features |= ShaderFeature::background;
     if (uniforms.hasSpotLight()) features |= ShaderFeature::spotLight;
@@ -72,7 +87,6 @@ Painter::Painter(TextureStore& textures) : textures_(textures) {
     describeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
     describeAttribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
     describeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    describeAttribute(4, 3, GL_FLOAT, offsetof(Vertex, local));
 
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
@@ -95,15 +109,14 @@ void Painter::draw(const DrawList& list, const FrameUniforms& uniforms, Space sp
     }
     // Clearing obeys the mask too.
     glDepthMask(GL_TRUE);
+    // Sets the driver's threads to work on the pixels while the next list is being filled.
+    glFlush();
 }
 
 void Painter::upload(const DrawList& list, const FrameUniforms& uniforms) {
-    const auto fill = [](GLenum buffer, const auto* data, std::size_t count) {
-        glBufferData(buffer, static_cast<GLsizeiptr>(count * sizeof *data), data, GL_STREAM_DRAW);
-    };
-    fill(GL_ARRAY_BUFFER, list.vertices.data(), list.vertices.size());
-    fill(GL_ELEMENT_ARRAY_BUFFER, list.indices.data(), list.indices.size());
-    fill(GL_UNIFORM_BUFFER, &uniforms, 1);
+    refill(GL_ARRAY_BUFFER, std::span(list.vertices.data(), list.vertices.size()), vertexCapacity_);
+    refill(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices.data(), list.indices.size()), indexCapacity_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
 }
 
 void Painter::fillSlots(const ShaderProgram& program, const Brush& brush, StandIn standIn) {
@@ -122,14 +135,6 @@ void Painter::fillSlots(const ShaderProgram& program, const Brush& brush, StandI
             glUniform1i(slot.location, unit++);
         }
     }
-}
-
-bool samples(const DrawList& list, const Texture& texture) {
-    return std::ranges::any_of(list.batches, [&](const Batch& batch) {
-        return batch.brush.texture == &texture ||
-               std::ranges::any_of(batch.brush.material->textures,
-                                   [&](const auto& slot) { return slot.second.get() == &texture; });
-    });
 }
 
 Material plainMaterial(Blend blend) {

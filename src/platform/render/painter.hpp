@@ -40,12 +40,11 @@ private:
     GlBuffer vertices_;
     GlBuffer indices_;
     GlBuffer uniforms_;
+    GLsizeiptr vertexCapacity_ = 0;  ///< In bytes.
+    GLsizeiptr indexCapacity_ = 0;
     std::shared_ptr<Texture> white_ = makeTexture(1, 1);
     FrameStats stats_;
 };
-
-/// Whether any batch reads that texture.
-bool samples(const DrawList& list, const Texture& texture);
 
 /// A material of the `unlit` shader without fog.
 Material plainMaterial(Blend blend);

@@ -140,7 +140,7 @@ void addPart(DrawList& list, Brush brush, const PreparedPart& part, const Placem
     const Placement toWorld = placement;
     Vertex* out = list.vertices.reserve(part.vertices.size());
     for (const Vertex& in : part.vertices)
-        *out++ = {toWorld.point(in.position), toWorld.normal(in.normal), in.uv, in.color, in.position};
+        *out++ = {toWorld.point(in.position), toWorld.normal(in.normal), in.uv, in.color};
     list.vertices.commit(part.vertices.size());
 }
 

@@ -14,6 +14,7 @@ constexpr std::pair<unsigned, const char*> featureMacros[] = {
     {ShaderFeature::textured, "TEXTURED"},     {ShaderFeature::fog, "FOG"},
     {ShaderFeature::cutout, "CUTOUT"},         {ShaderFeature::additive, "ADDITIVE"},
     {ShaderFeature::background, "BACKGROUND"}, {ShaderFeature::spotLight, "SPOT_LIGHT"},
+    {ShaderFeature::points, "POINTS"},
 };
 
 constexpr int deepestInclude = 8;

@@ -17,6 +17,7 @@ inline constexpr unsigned cutout = 4;
 inline constexpr unsigned additive = 8;
 inline constexpr unsigned background = 16;
 inline constexpr unsigned spotLight = 32;
+inline constexpr unsigned points = 64;
 }  // namespace ShaderFeature
 
 /// A uniform that takes its value from the material's slot of the same name.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.hpp"
+#include "engine/picture_file.hpp"
 #include "engine/screen.hpp"
 #include "platform/render/driver.hpp"
 
@@ -10,6 +11,7 @@ namespace velzar::render {
 namespace {
 
 constexpr GLenum maxAnisotropyParameter = 0x84FE;  // GL_TEXTURE_MAX_ANISOTROPY_EXT
+constexpr int mostIdleFrames = 60;
 
 void setSwizzle(GLint colour, GLint alpha) {
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
@@ -38,12 +40,19 @@ void TextureStore::drawInto(Texture& target, bool withDepth) {
     if (isNew) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.texture.name(), 0);
     }
-    if (withDepth && !entry.depth.exists()) {
-        glBindRenderbuffer(GL_RENDERBUFFER, entry.depth.name());
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, entry.width, entry.height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, entry.depth.name());
+    if (withDepth) {
+        growDepthBuffer(entry.width, entry.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_.name());
     }
     glViewport(0, 0, entry.width, entry.height);
+}
+
+void TextureStore::growDepthBuffer(int width, int height) {
+    if (width <= depthWidth_ && height <= depthHeight_) return;
+    depthWidth_ = std::max(width, depthWidth_);
+    depthHeight_ = std::max(height, depthHeight_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_.name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, depthWidth_, depthHeight_);
 }
 
 void TextureStore::refreshMipmaps(Texture& target) {
@@ -52,6 +61,7 @@ void TextureStore::refreshMipmaps(Texture& target) {
 
 void TextureStore::makeMask(Texture& texture) {
     Entry& entry = entryOf(texture);
+    entry.release();
     entry.width = texture.width;
     entry.height = texture.height;
     glBindTexture(GL_TEXTURE_2D, entry.texture.name());
@@ -64,8 +74,17 @@ void TextureStore::writeMask(Texture& texture, int x, int y, int width, int heig
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, opacity);
 }
 
+void TextureStore::keepOnDemand(Texture& texture) {
+    entryOf(texture).onDemand = true;
+    texture.readable = false;
+    texture.pixels = std::vector<Color32>();
+}
+
 void TextureStore::sweep() {
     std::erase_if(entries_, [](const auto& item) { return item.second.owner.expired(); });
+    for (auto& [token, entry] : entries_) {
+        if (entry.onDemand && entry.texture.exists() && ++entry.idleFrames > mostIdleFrames) entry.release();
+    }
 }
 
 TextureStore::Entry& TextureStore::entryOf(const Texture& texture) {
@@ -81,9 +100,14 @@ TextureStore::Entry& TextureStore::bound(Texture& texture) {
     const int width = std::clamp(texture.width, 1, largestSize_);
     const int height = std::clamp(texture.height, 1, largestSize_);
     if (entry.width != width || entry.height != height || entry.revision != texture.revision) {
-        entry = Entry{.owner = entry.owner, .width = width, .height = height, .revision = texture.revision};
+        entry.release();
+        entry.width = width;
+        entry.height = height;
+        entry.revision = texture.revision;
+        if (entry.onDemand && !texture.renderTarget) texture.pixels = std::move(readPicture(texture.name)->pixels);
         upload(texture, entry);
     }
+    entry.idleFrames = 0;
     glBindTexture(GL_TEXTURE_2D, entry.texture.name());
     return entry;
 }

@@ -12,10 +12,12 @@ class TextureStore {
 public:
     TextureStore();
 
+    int largestSize() const { return largestSize_; }
+
     /// Binds it to the active unit, after uploading what has changed.
     void bind(Texture& texture);
 
-    /// Makes it the framebuffer and the viewport. A depth buffer, once asked for, stays.
+    /// Makes it the framebuffer and the viewport. The depth buffer, once asked for, stays attached.
     void drawInto(Texture& target, bool withDepth);
     /// Call it when the drawing is done.
     void refreshMipmaps(Texture& target);
@@ -24,7 +26,10 @@ public:
     void makeMask(Texture& texture);
     void writeMask(Texture& texture, int x, int y, int width, int height, const std::uint8_t* opacity);
 
-    /// Frees the copies of textures that no longer exist.
+    /// From now on it takes memory only while it is in use. A picture comes back from its file, and a target black.
+    void keepOnDemand(Texture& texture);
+
+    /// Call it once a frame. It frees the copies of textures that no longer exist, and of idle on-demand ones.
     void sweep();
 
 private:
@@ -38,22 +43,29 @@ private:
 
     struct Entry {
         std::weak_ptr<void> owner;  ///< The texture's device data, whose address cannot be reused while this lives.
+        bool onDemand = false;
+        int idleFrames = 0;
         GlTexture texture;
         GlFramebuffer framebuffer;
-        GlRenderbuffer depth;
         int width = 0;
         int height = 0;
         std::uint32_t revision = 0;
         bool hasMipmaps = false;
         Sampling sampling;
+
+        void release() { *this = {.owner = owner, .onDemand = onDemand}; }
     };
 
+    void growDepthBuffer(int width, int height);
     Entry& entryOf(const Texture& texture);
     Entry& bound(Texture& texture);
     void upload(Texture& texture, Entry& entry) const;
     void applySampling(const Texture& texture, Entry& entry) const;
 
     std::unordered_map<const void*, Entry> entries_;
+    GlRenderbuffer depth_;  ///< One serves all targets, since every camera clears it.
+    int depthWidth_ = 0;
+    int depthHeight_ = 0;
     int largestSize_ = 0;
     bool anisotropic_ = false;
 };

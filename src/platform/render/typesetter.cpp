@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/screen.hpp"
 #include "engine/utf.hpp"
 
 namespace velzar::render {
 namespace {
 
-constexpr int atlasSize = 2048;
+constexpr int largestAtlas = 4096;
+constexpr int shortestAtlasLife = 60;      ///< Frames. One that fills up sooner is too small.
 constexpr float smallestSnappedSize = 22;  ///< Below it, whole pixels would space the letters unevenly.
 constexpr float largestExactSize = 72;
 constexpr float largestSize = 320;
@@ -19,6 +21,11 @@ constexpr float baseline = 0.245f;
 int rasterSize(float pixelsPerEm) {
     if (pixelsPerEm <= largestExactSize) return std::max(roundToInt(pixelsPerEm), 1);
     return roundToInt(std::min(std::exp2(std::ceil(std::log2(pixelsPerEm) * 6) / 6), largestSize));
+}
+
+/// The UI grows with the window.
+int atlasSizeFor(int windowHeight) {
+    return windowHeight <= 800 ? 1024 : windowHeight <= 1600 ? 2048 : largestAtlas;
 }
 
 std::vector<std::u32string> linesOf(std::string_view text) {
@@ -37,13 +44,20 @@ std::vector<std::u32string> linesOf(std::string_view text) {
 }  // namespace
 
 Typesetter::Typesetter(TextureStore& textures) : textures_(textures) {
-    atlas_.width = atlas_.height = atlasSize;
     atlas_.wrap = TextureWrap::clamp;
-    textures_.makeMask(atlas_);
+    beginFrame();
 }
 
 void Typesetter::beginFrame() {
-    if (shelfY_ + shelfHeight_ < atlasSize * 3 / 4) return;
+    ++atlasAge_;
+    const bool isFull = shelfY_ + shelfHeight_ > atlas_.height * 3 / 4;
+    const int grown = isFull && atlasAge_ < shortestAtlasLife ? 2 * atlas_.width : atlas_.width;
+    const int size =
+        std::min({std::max(grown, atlasSizeFor(screen().windowHeight)), largestAtlas, textures_.largestSize()});
+    if (!isFull && size == atlas_.width) return;
+    atlasAge_ = 0;
+    atlas_.width = atlas_.height = size;
+    textures_.makeMask(atlas_);
     glyphs_.clear();
     shelfX_ = shelfY_ = shelfHeight_ = 0;
 }
@@ -112,11 +126,11 @@ void Typesetter::addLayer(DrawList& list, const Brush& brush, GlyphKey key, Colo
 Typesetter::Glyph Typesetter::glyph(const GlyphKey& key) {
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
     const GlyphBitmap bitmap = fonts_.rasterise(key);
-    if (shelfX_ + bitmap.width > atlasSize) {
+    if (shelfX_ + bitmap.width > atlas_.width) {
         shelfX_ = 0;
         shelfY_ += std::exchange(shelfHeight_, 0);
     }
-    if (shelfY_ + bitmap.height > atlasSize) return {};
+    if (shelfY_ + bitmap.height > atlas_.height) return {};
 
     if (bitmap.width > 0)
         textures_.writeMask(atlas_, shelfX_, shelfY_, bitmap.width, bitmap.height, bitmap.opacity.data());
@@ -125,7 +139,7 @@ Typesetter::Glyph Typesetter::glyph(const GlyphKey& key) {
     const Vec2 place(shelfX_, shelfY_);
     shelfX_ += bitmap.width;
     shelfHeight_ = std::max(shelfHeight_, bitmap.height);
-    constexpr float texel = 1.0f / atlasSize;
+    const float texel = 1 / static_cast<float>(atlas_.width);
     return glyphs_[key] = {Rect::fromCorners(offset, offset + size),
                            Rect::fromCorners(place * texel, (place + size) * texel)};
 }

@@ -36,7 +36,7 @@ class Typesetter {
 public:
     explicit Typesetter(TextureStore& textures);
 
-    /// Empties the atlas when sizes that were used once have nearly filled it.
+    /// Empties the atlas when sizes that were used once have nearly filled it, and enlarges it as needed.
     void beginFrame();
 
     /// In ems.
@@ -65,6 +65,7 @@ private:
     TextureStore& textures_;
     Fonts fonts_;
     Texture atlas_;
+    int atlasAge_ = 0;  ///< Frames since it was emptied.
     std::map<GlyphKey, Glyph> glyphs_;
     int shelfX_ = 0;  ///< The atlas is filled in rows, from the bottom up.
     int shelfY_ = 0;

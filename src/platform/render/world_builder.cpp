@@ -12,6 +12,7 @@ namespace {
 constexpr float smallestPixels = 2;
 constexpr float smallestViewWithShadows = 96;  ///< Pixels high.
 constexpr float worldTextPixelsPerEm = 48;
+constexpr std::size_t indicesPerPortion = 9000;
 
 std::shared_ptr<Texture> makeSoftDisc() {
     constexpr int size = 32;
@@ -63,7 +64,7 @@ void WorldBuilder::gather() {
     });
 }
 
-void WorldBuilder::build(DrawList& list, const View& view, const Light* sun) {
+void WorldBuilder::select(const View& view) {
     items_.clear();
     solidMaterials_.clear();
     collectMeshes(view);
@@ -73,11 +74,31 @@ void WorldBuilder::build(DrawList& list, const View& view, const Light* sun) {
     std::ranges::stable_sort(items_, {}, [](const Item& item) {
         return std::tuple(item.stage, item.sortingOrder, item.materialOrder, item.batch, item.rank);
     });
+}
 
+bool WorldBuilder::samples(const Texture& texture) const {
+    return std::ranges::any_of(items_, [&](const Item& item) {
+        return shows(*item.material, texture) ||
+               (item.kind == Kind::sprite &&
+                static_cast<const SpriteRenderer*>(item.renderer)->sprite.get() == &texture);
+    });
+}
+
+void WorldBuilder::build(const View& view, const Light* sun, const std::function<void(const DrawList&)>& paint) {
+    const auto addAll = [&](std::span<const Item> items) {
+        for (const Item& item : items) {
+            add(portion_, view, item);
+            if (portion_.indices.size() < indicesPerPortion) continue;
+            paint(portion_);
+            portion_.clear();
+        }
+    };
+    portion_.clear();
     const auto firstBlended = std::ranges::find(items_, Stage::blended, &Item::stage);
-    for (const Item& item : std::span(items_.begin(), firstBlended)) add(list, view, item);
-    if (view.pixelsHigh >= smallestViewWithShadows) shadows_.add(list, view, sun, meshes_);
-    for (const Item& item : std::span(firstBlended, items_.end())) add(list, view, item);
+    addAll({items_.begin(), firstBlended});
+    if (view.pixelsHigh >= smallestViewWithShadows) shadows_.add(portion_, view, sun, meshes_);
+    addAll({firstBlended, items_.end()});
+    paint(portion_);
 }
 
 void WorldBuilder::collectMeshes(const View& view) {
@@ -127,9 +148,9 @@ void WorldBuilder::collect(Kind kind, const Renderer& renderer, const Material& 
 int WorldBuilder::batchOf(const Material& material) {
     auto found = std::ranges::find(solidMaterials_, &material);
     if (found == solidMaterials_.end()) found = solidMaterials_.insert(found, &material);
-    // Textured pixels cost the most, so the other materials get the chance to hide them first.
-    constexpr int afterUntextured = 1 << 24;
-    return static_cast<int>(found - solidMaterials_.begin()) + (material.textures.empty() ? 0 : afterUntextured);
+    // Textured pixels cost the most, so the driver's threads get them first, and have the rest of the pass to finish.
+    constexpr int afterTextured = 1 << 24;
+    return static_cast<int>(found - solidMaterials_.begin()) + (material.textures.empty() ? afterTextured : 0);
 }
 
 void WorldBuilder::add(DrawList& list, const View& view, const Item& item) {

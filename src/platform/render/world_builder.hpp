@@ -1,6 +1,8 @@
 // Fills a draw list with what a camera sees of the scene: culled, sorted and batched.
 #pragma once
 
+#include <functional>
+
 #include "engine/particles.hpp"
 #include "platform/render/shadows.hpp"
 #include "platform/render/target_schedule.hpp"
@@ -14,7 +16,12 @@ public:
 
     /// Takes stock of the scene's meshes, once for all the cameras of a frame.
     void gather();
-    void build(DrawList& list, const View& view, const Light* sun);
+    /// Finds what the view shows, and puts it in drawing order.
+    void select(const View& view);
+    /// Whether anything that was selected reads that texture.
+    bool samples(const Texture& texture) const;
+    /// Hands the selection to `paint` in portions, each small enough to stay in the processor's cache.
+    void build(const View& view, const Light* sun, const std::function<void(const DrawList&)>& paint);
 
     /// Those that no material of the scene stands for.
     std::vector<Brush> ownBrushes() const;
@@ -54,6 +61,7 @@ private:
     Shadows shadows_;
     std::vector<MeshInstance> meshes_;
     std::vector<Item> items_;
+    DrawList portion_;
     std::vector<const Material*> solidMaterials_;
 };
 

@@ -33,7 +33,9 @@ ALCdevice* openSpeakersQuietly() {
 }
 
 std::vector<ALCint> attributesFor(Output output) {
-    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
+    // There are no effects to send to, and each send takes memory in every voice.
+    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE,
+                                   ALC_MAX_AUXILIARY_SENDS, 0};
     if (output == Output::loopback) {
         attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                              ALC_FLOAT_SOFT, ALC_FREQUENCY, Mixer::loopbackRate});
