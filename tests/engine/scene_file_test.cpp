@@ -107,7 +107,7 @@ TEST_F(SceneFiles, AModelArrivesInOurAxesWithTheScenesMaterials) {
     load("materials: {paint: {}}\nobjects: [{name: Bike, model: 'models/player.glb#Bike'}]");
 
     EXPECT_GT(scene().find("Bike/FrontWheel")->position().z, 0);
-    EXPECT_LT(scene().find("Bike/LeftExhaust")->position().x, 0);
+    EXPECT_LT(scene().find("Bike/LeftExhaust")->getComponent<MeshFilter>()->mesh->bounds.max.x, 0);
     const SceneObject& tank = *scene().find("Bike/Tank");
     EXPECT_EQ(tank.getComponent<Renderer>()->material(), assets().material("paint").get());
 

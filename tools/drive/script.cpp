@@ -27,7 +27,8 @@ bool isPartOfValue(std::string_view line, std::size_t mark) {
 
 std::string_view withoutComment(std::string_view line) {
     line = trimmed(line);
-    const bool hasValue = line.starts_with("set") || line.starts_with("expect") || line.starts_with("until");
+    const bool hasValue =
+        line.starts_with("set") || line.starts_with("expect") || line.starts_with("until") || line.starts_with("keep");
     std::size_t mark = line.find('#');
     while (hasValue && mark != std::string_view::npos && isPartOfValue(line, mark)) mark = line.find('#', mark + 1);
     return trimmed(line.substr(0, mark));
