@@ -87,5 +87,24 @@ TEST_F(HotKeys, TheOverlayShowsStateAndInputUntilItIsSwitchedOff) {
     EXPECT_FALSE(overlay.object().activeSelf());
 }
 
+TEST_F(HotKeys, DeveloperKeysTheOverlayAndTheLooksGoWithoutRiderOrRivals) {
+    Text& overlay = make<Text>("Text");
+    overlay.object().setActive(false);
+    game.overlay.logger = overlay;
+    game.graphicsMode.cameraMaterial = make<CameraMaterial>("CameraMaterial");
+    game.postLook.cameraMaterials.assign(3, std::make_shared<Material>());
+    game.setup.debugMode = true;
+    apply(MUX_MENU_ENTRIES::GFXPOST, 1);
+    scene().destroy(&rider);
+    scene().destroy(&enemies);
+    step();
+
+    hold(Key::Digit5);
+    tap(Key::O);
+    run(1);
+    EXPECT_EQ(notification.text, "Log ENABLED");
+    EXPECT_FALSE(overlay.object().activeSelf()) << "it shows the rider's state, and there is none";
+}
+
 }  // namespace
 }  // namespace velzar
