@@ -1,6 +1,7 @@
 // Each stage's best time and ghost in the settings store, and the text in which a recording is kept there:
 // "time;x,y,z;pitch,yaw,roll;flags" for each point, joined by "/".
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -63,6 +64,34 @@ private:
     std::string key_;
 };
 
+/// The store's two-decimal text of a number, as `GUtils::floatToSer` gives it. A ride has thousands of them, and the
+/// general form would hold up the frame that stores it, so one of the usual size is written here digit by digit.
+void appendNumber(std::string& text, float v) {
+    const float hundredths = std::nearbyint(v * 100);
+    // Below a million hundredths, seven significant digits hold all of them and nothing more.
+    if (!(std::abs(hundredths) < 1e6f)) {
+        text += GUtils::floatToSer(v, decimals);
+        return;
+    }
+    const int whole = static_cast<int>(hundredths);
+    if (whole < 0) text += '-';
+    const int magnitude = std::abs(whole);
+    text += std::to_string(magnitude / 100);
+    const int cents = magnitude % 100;
+    if (cents == 0) return;
+    text += '.';
+    text += static_cast<char>('0' + cents / 10);
+    if (cents % 10 != 0) text += static_cast<char>('0' + cents % 10);
+}
+
+void appendVector(std::string& text, Vec3 v) {
+    appendNumber(text, v.x);
+    text += ',';
+    appendNumber(text, v.y);
+    text += ',';
+    appendNumber(text, v.z);
+}
+
 bool isSound(const GhostPoint& point) {
     return std::isfinite(point.time) && isFinite(point.position) && isFinite(point.rotation);
 }
@@ -73,9 +102,12 @@ std::string VEdevodovGameController::recording2str(const Recording& recording) {
     std::string text;
     for (const GhostPoint& point : recording) {
         if (!text.empty()) text += '/';
-        text.append(GUtils::floatToSer(point.time, decimals)).append(";");
-        text.append(GUtils::v3ToSer(point.position, decimals)).append(";");
-        text.append(GUtils::v3ToSer(point.rotation, decimals)).append(";");
+        appendNumber(text, point.time);
+        text += ';';
+        appendVector(text, point.position);
+        text += ';';
+        appendVector(text, point.rotation);
+        text += ';';
         text.append(GUtils::intToSer(point.flags));
     }
     return text;

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "core/number_text.hpp"
 #include "engine/settings.hpp"
 #include "race/race_rig.hpp"
 #include "support/near.hpp"
@@ -29,6 +32,12 @@ public:
 TEST(GhostText, HasTwoDecimalsAndToleratesMissingFields) {
     const Recording ride{{0.1f, {0, 0.5f, 1.25f}, {0, 0, -3.5f}, 1}, {0.2f, {0.125f, 0.375f, 3}, {}, 257}};
     EXPECT_EQ(Game::recording2str(ride), "0.1;0,0.5,1.25;0,0,-3.5;1/0.2;0.12,0.38,3;0,0,0;257");
+    // Every number has the store's own two-decimal form, however large or small.
+    for (const float v : {-0.004f, -0.05f, -179.995f, 9999.99f, 9999.995f, 12345.67f, 1e7f, -3e38f, infinity}) {
+        EXPECT_EQ(Game::recording2str({{v, {v, 0, 0}, {}, 0}}),
+                  fmt::format("{0};{0},0,0;0,0,0;0", GUtils::floatToSer(v, 2)))
+            << v;
+    }
 
     const Recording read = Game::str2recording("1.5;2,0,10/2;1,1,1;4,5,6;257;more/x;1");
     ASSERT_EQ(read.size(), 3);
