@@ -1,6 +1,7 @@
 #include "engine/assets.hpp"
 
 #include <fstream>
+#include <ranges>
 
 #include <fmt/core.h>
 
@@ -20,8 +21,7 @@ std::shared_ptr<T> cached(Assets::ByName<T>& cache, const std::string& name, Loa
 
 std::uint64_t littleEndian(std::string_view bytes) {
     std::uint64_t value = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
-        value = value << 8 | static_cast<unsigned char>(*byte);
+    for (const char byte : std::views::reverse(bytes)) value = value << 8 | static_cast<unsigned char>(byte);
     return value;
 }
 

@@ -226,9 +226,13 @@ void addStatics(std::vector<Field>& fields, StaticsOf<States...> /*states*/) {
 
 template <class T>
 TypeInfo componentFields() {
-    TypeInfo type = typeOf<T>();
-    if constexpr (requires { typename T::StaticFields; }) addStatics(type.fields, typename T::StaticFields());
-    return type;
+    if constexpr (requires { typename T::StaticFields; }) {
+        TypeInfo type = typeOf<T>();
+        addStatics(type.fields, typename T::StaticFields());
+        return type;
+    } else {
+        return typeOf<T>();
+    }
 }
 
 template <class T>

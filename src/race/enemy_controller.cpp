@@ -2,6 +2,7 @@
 #include "race/enemy_controller.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 #include <fmt/core.h>
 
@@ -97,8 +98,8 @@ void VEdevodovEnemyController::setLevelImpl(int level) {
 
 std::vector<VEdevodovActor*> VEdevodovEnemyController::getEnemyActorsImpl() const {
     std::vector<VEdevodovActor*> riders;
-    for (auto record = enemyInstances.rbegin(); record != enemyInstances.rend(); ++record) {
-        if (VEdevodovActor* rider = (*record)->actor.get()) riders.push_back(rider);
+    for (const auto& record : std::views::reverse(enemyInstances)) {
+        if (VEdevodovActor* rider = record->actor.get()) riders.push_back(rider);
     }
     return riders;
 }

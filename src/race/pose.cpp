@@ -1,5 +1,6 @@
 // The rider's pose: the rules that choose it, the labelled poses that override them, and the easing.
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include <fmt/core.h>
@@ -79,9 +80,9 @@ bool act(PoseState& pose, const AnimationRule& rule, bool holds, Tally& tally, f
 
 /// Of two rules for one object, the earlier decides how it rests.
 void undoSwitches(const std::vector<AnimationRule>& rules) {
-    for (auto rule = rules.rbegin(); rule != rules.rend(); ++rule) {
-        if (rule->performAction == Action::activateSceneObject) setActive(rule->sceneObject, false);
-        if (rule->performAction == Action::deactivateSceneObject) setActive(rule->sceneObject, true);
+    for (const AnimationRule& rule : std::views::reverse(rules)) {
+        if (rule.performAction == Action::activateSceneObject) setActive(rule.sceneObject, false);
+        if (rule.performAction == Action::deactivateSceneObject) setActive(rule.sceneObject, true);
     }
 }
 

@@ -137,7 +137,7 @@ void addPart(DrawList& list, Brush brush, const PreparedPart& part, const Placem
     list.commitIndices(brush, count);
 
     // A copy, which the compiler knows that the writes below cannot change.
-    const Placement toWorld = placement;
+    const Placement toWorld = placement;  // NOLINT(performance-unnecessary-copy-initialization)
     Vertex* out = list.vertices.reserve(part.vertices.size());
     for (const Vertex& in : part.vertices)
         *out++ = {toWorld.point(in.position), toWorld.normal(in.normal), in.uv, in.color};

@@ -70,7 +70,7 @@ Vec3 subPosition(int subtri) {
     // In multiples of (ABCx, ABCy).
     static constexpr std::array<Vec2, 8> centres{
         {{0.5f, 0.5f}, {1.5f, 0.5f}, {1, 2}, {1, 1}, {2, 2}, {2, 1}, {1.5f, 2.5f}, {2.5f, 2.5f}}};
-    const Vec2 centre = centres[subtri >= 0 && subtri < std::ssize(centres) ? subtri : 0];
+    const Vec2& centre = centres[subtri >= 0 && subtri < std::ssize(centres) ? subtri : 0];
     return {ABCx * centre.x, 0, ABCy * centre.y};
 }
 
