@@ -62,8 +62,8 @@ def checkpoint(route, seconds, *commands):
 
 def goal(route):
     route.event("goal", "checkpoint 0", "goal", "nitroff")
-    # The camera stops at the goal, and from there the gantry frames the rider's skid.
-    route.place("signs", Prop("GoalGantry"), ahead=6)
+    # The camera stops at the goal and drifts back; from there the gantry frames the rider's skid below the countdown.
+    route.place("signs", Prop("GoalGantry"), ahead=10)
     route.place("signs", Prop("ChequeredLine"), ahead=1)
     route.gather(TOY_BALLOONS, *range(26, 33))
 
