@@ -166,9 +166,6 @@ public:
     // race/frame.cpp
     void onFrame() override;
     void update();
-    /// Places for a debugger to stop at.
-    void DebugWatch() const;
-    void DebugWatch(int line) const;
 
     // race/rider_interface.cpp: what riders and cameras ask of it.
     float getAngle(const SceneObject& rider) override;
@@ -190,6 +187,9 @@ public:
     /// Plays the sound, if there is one, at that volume under the rule for effects.
     void playEffect(Handle<AudioSource> sound, float volume);
     void playCheckpointSound();
+    /// Places for a debugger to stop at.
+    void DebugWatch() const;
+    void DebugWatch(int line) const;
 
     // race/score.cpp
     /// Awards `points` times `mult`. An `extra` award is shown, and makes a combo when it is soon repeated.
@@ -496,6 +496,8 @@ public:
     // menus/hot_key_stage.cpp
     int performUpdateSettingFromUpdate2(bool saveAction, int muxEntry, float muxValue, bool muxEntryDoublePressed,
                                         bool shiftPressed, float time, float deltaTime);
+
+    // menus/frame_rate.cpp
     /// Both ask the engine for the rate in `display`. Their arguments decide only on vertical sync.
     void changeFps(int targetFrameRate, bool vSync) const;
     void changeFps(int targetFrameRateMode) const;
