@@ -1,7 +1,6 @@
 // What the game controller does once, when it is created.
 #include <fmt/core.h>
 
-#include "core/clock.hpp"
 #include "core/device.hpp"
 #include "core/dump.hpp"
 #include "core/logging.hpp"
