@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "core/interpolation.hpp"
 #include "core/number_text.hpp"
 #include "core/wraps.hpp"
 #include "engine/application.hpp"
@@ -32,10 +33,6 @@ Place placeOf(float zposition, int len) {
     // Both from one wrap: just below 0 two wraps would round differently, and be a whole part off.
     const float wrapped = RoadManager::Clampf(zposition, len);
     return {toInt(wrapped), RoadManager::Clampf(wrapped, 1)};
-}
-
-float smoothed(float filtered, float value, float weight) {
-    return filtered * (1 - weight) + value * weight;
 }
 
 void turn(SceneObject& object, float degrees, Vec3 axis) {
@@ -128,8 +125,8 @@ void RoadManager::layOut() {
 
 RoadManager::Drive RoadManager::readControls() {
     const float throttle = Input::getAxis("Vertical");
-    verticalFiltered = smoothed(verticalFiltered, throttle, verticalFilter);
-    horizontalFiltered = smoothed(horizontalFiltered, Input::getAxis("Horizontal"), horizontalFilter);
+    verticalFiltered = GUtils::lerpUnclamped(verticalFiltered, throttle, verticalFilter);
+    horizontalFiltered = GUtils::lerpUnclamped(horizontalFiltered, Input::getAxis("Horizontal"), horizontalFilter);
     return {.throttle = throttle,
             .advance = zpositionTestAutoAnim + verticalFiltered * verticalInputSpeed,
             .steer = horizontalFiltered * horizontalInputSpeed};
@@ -162,7 +159,7 @@ void RoadManager::moveCamera(Camera& camera, const Drive& drive) {
     if (horizontalCameraRotationMultiplier != 0) {
         const float lean = horizontalCameraRotationMultiplier * drive.advance * drive.steer;
         horizontalCameraRotationFiltered =
-            smoothed(horizontalCameraRotationFiltered, lean, horizontalCameraRotationFilter);
+            GUtils::lerpUnclamped(horizontalCameraRotationFiltered, lean, horizontalCameraRotationFilter);
         turn(eye, horizontalCameraRotationFiltered, horizontalCameraRotationAxis);
     }
     camera.fieldOfView = fovCameraZero + (fovCameraSpeed - fovCameraZero) * (verticalFiltered * verticalFiltered);
