@@ -194,6 +194,13 @@ TEST_F(Picture, AShadowFallsAwayFromTheSunAndIsNoDarkerWhereItOverlaps) {
     draw();
     EXPECT_EQ(brightnessAt(5), shadow);
 
+    // As while a fallen rider is brought back to the road out of sight.
+    for (SceneObject* roof : rider.children()) roof->setActive(false);
+    draw();
+    EXPECT_EQ(brightnessAt(0), 1);
+    EXPECT_EQ(brightnessAt(5), 1);
+    for (SceneObject* roof : rider.children()) roof->setActive(true);
+
     quality().shadowDistance = 10;
     draw();
     EXPECT_EQ(brightnessAt(5), 1);

@@ -28,6 +28,15 @@ bool belongsToCaster(const SceneObject* object) {
     return object != nullptr;
 }
 
+/// A caster whose meshes are all hidden, as a fallen rider's are while being brought back to the road, casts nothing.
+bool showsAMesh(const SceneObject& object) {
+    if (!object.activeSelf()) return false;
+    const auto* renderer = object.getComponent<MeshRenderer>();
+    const auto* filter = object.getComponent<MeshFilter>();
+    if (renderer && renderer->enabled && filter && filter->mesh) return true;
+    return std::ranges::any_of(object.children(), [](const SceneObject* child) { return showsAMesh(*child); });
+}
+
 /// The road can bank and loop, and the camera turns with it, so "under" is as the camera sees it.
 std::optional<Plane> groundUnder(Vec3 position, const View& view, std::span<const MeshInstance> meshes) {
     const Ray ray{position + view.up * probeHeight, -view.up};
@@ -80,6 +89,7 @@ void Shadows::add(DrawList& list, const View& view, const Light* sun, std::span<
         const float away = distance(position, view.position);
         const OrientedBox reach{position, {axisRight * 3.0f, axisUp * 3.0f, axisForward * 3.0f}};
         if (!(away < quality().shadowDistance) || !view.shows(caster.object()) || !view.mayContain(reach)) return;
+        if (!showsAMesh(caster.object())) return;
         const std::optional<Plane> ground = groundUnder(position, view, meshes);
         if (!ground) return;
 
