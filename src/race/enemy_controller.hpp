@@ -170,17 +170,20 @@ public:
     static constexpr bool groupsFields = true;
 
 private:
-    struct Pass;
-    struct Contact;
+    struct Pass;     // enemy_update.cpp
+    struct Contact;  // enemy_collisions.cpp
 
+    // enemy_controller.cpp
     void log(std::string_view message) const;
     float playerZ() const;
     float playerSpeed() const;
 
+    // enemy_spawning.cpp
     const VEdevodovActor* templateOf(int enemy) const;
     Vec3 rollSpeed(const EnemyProperties& prototype) const;
     void placeNearPlayer(int enemy, const EnemyProperties& record) const;
 
+    // enemy_update.cpp
     void updateEnemy(Pass& pass, int index);
     float speedFactor(const Pass& pass, float z, int index) const;
     Vec3 moveEnemy(Pass& pass, EnemyProperties& record, int index) const;
@@ -190,6 +193,7 @@ private:
     void logPositions(const Pass& pass);
     static void showLabel(const Pass& pass, Handle<Text> label, Handle<VEdevodovActor> rider, int rank);
 
+    // enemy_collisions.cpp
     float collideNoseToTail(const Contact& contact, float enemySpeed) const;
     void hitFromBehind(const Contact& contact, float closingSpeed, bool playerIsFaster) const;
     void crashBoth(VEdevodovActor& enemy) const;
