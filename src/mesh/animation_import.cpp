@@ -7,6 +7,7 @@
 #include "core/counted_array.hpp"
 #include "core/dump.hpp"
 #include "engine/log.hpp"
+#include "mesh/bone_differences.hpp"
 #include "mesh/bone_pairs.hpp"
 
 namespace velzar::GUtilsAnim {

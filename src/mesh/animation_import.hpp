@@ -3,7 +3,6 @@
 
 #include "core/nullable.hpp"
 #include "mesh/animation_model.hpp"
-#include "mesh/bone_differences.hpp"
 
 namespace velzar::GUtilsAnim {
 
