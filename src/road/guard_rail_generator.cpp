@@ -5,6 +5,7 @@
 #include "core/interpolation.hpp"
 #include "core/wraps.hpp"
 #include "engine/scene.hpp"
+#include "engine/statics.hpp"
 #include "mesh/band.hpp"
 #include "road/area.hpp"
 
@@ -180,6 +181,27 @@ void buildMesh(GUtilsMesh::Appender& appender, const GeneratedRows& start, const
     _upload(appender, true);
 }
 
+/// Every slot keeps the rows of its last slide, so a long track gathers them by the thousand. They come in blocks, so
+/// that they do not scatter the small allocations of each step across the heap.
+class RowStore {
+public:
+    std::shared_ptr<GeneratedRows> keep(GeneratedRows rows) {
+        if (!block_ || used_ == blockSize) {
+            block_ = std::make_shared<std::array<GeneratedRows, blockSize>>();
+            used_ = 0;
+        }
+        GeneratedRows& kept = (*block_)[used_++];
+        kept = std::move(rows);
+        return {block_, &kept};  // A block lives while any of its rows is kept.
+    }
+
+private:
+    static constexpr std::size_t blockSize = 256;
+
+    std::shared_ptr<std::array<GeneratedRows, blockSize>> block_;
+    std::size_t used_ = 0;
+};
+
 }  // namespace
 
 SceneObject* TestGenerator::alloc(const DesignDefinition& /*attr*/, int /*z*/, int /*len*/,
@@ -197,7 +219,7 @@ SceneObject* TestGenerator::allocated(const DesignDefinition& attr, SceneObject&
     }
     const GeneratedRows start = startRows(attr, previous);
     const GeneratedRows end = endRows(start, invoker.turnOf(attr), z);
-    stored[GUtils::wrapi(z, len)] = std::make_shared<GeneratedRows>(transformed(end, slide.localToWorld()));
+    stored[GUtils::wrapi(z, len)] = statics<RowStore>().keep(transformed(end, slide.localToWorld()));
 
     invoker.meshAppender =
         GUtilsMesh::prepareWithRendererFrom(&slide, invoker.defaultGeneratorMaterial, invoker.meshAppender);
