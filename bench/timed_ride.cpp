@@ -70,7 +70,7 @@ void ride(int track, const std::string& preset, int legs, const std::filesystem:
     }
     if (legs > 1) game.run("expect VEdevodovGameController.level > 1");
 
-    game.run("autopilot off");
+    game.run("autopilot off\ntap R");  // The second press confirms the restart.
     game.timeFrom("R", framesOfAChange, changes);
     game.run("expect VEdevodovGameController.playerActor.position.z < 200");
 
