@@ -252,6 +252,8 @@ public:
     static std::vector<DefinitionPtr> slidesAsArray(const DefinitionMap& included);
 
 private:
+    // area.cpp
+
     /// The design that is laid out: the editable one outside play mode.
     const std::u16string& mainDesign() const;
     int roadLength() const { return static_cast<int>(mainDesign().size()); }
@@ -269,28 +271,34 @@ private:
     /// "__a" for a letter or a digit, and nothing for any other character.
     static std::string nameSuffix(const Attributes* attr);
 
+    // queries.cpp
     struct RangeKind;
     Rect resolveRange(const RangeKind& kind, const Attributes* attr, int maxdepth) const;
     Rect cachedRange(const RangeKind& kind, Attributes* attr) const;
     Rect rangeAt(const RangeKind& kind, Vec3 roadPosition) const;
 
+    // viewport.cpp
     void allocateLiveSlots(int len);
     void dropSlideSlots();
     void mapDefinitions();
     SceneObject* makeSlide(Attributes& attr, Generator* generator, int z, int len);
+    // slide_placement.cpp
     void joinSlide(int zfrom, const Attributes& attrFrom, const SceneObject& reference, int zto,
                    const Attributes& attrTo, SceneObject& slide);
+    // slide_sources.cpp
     std::optional<Handle<SceneObject>> choosePrefab(const Attributes* attr, int z, int maxdepth) const;
 
+    // prop_placement.cpp
     void placeProps(int z, int len, SceneObject& slide);
     void placeCell(PropContext& cell, std::vector<Rect>& aabbs);
     bool adoptProp(PropContext& cell, std::vector<Rect>& aabbs);
     void runPipelineStep(int step, PropContext& cell);
+    // prop_lifetime.cpp
     void removePropsOf(int slot, int len);
     void initWaitingProps(int len);
 
-    void loadTrackText();
-    void attachSlideEditor(SceneObject& slide, int slot);
+    void loadTrackText();                                  // track_reader.cpp
+    void attachSlideEditor(SceneObject& slide, int slot);  // slide_editor.cpp
 
     VELZAR_FIELDS(VEdevodov3DArea,
                   (GArea, AreaTrack, AreaViewport, AreaLook, AreaLiveSlots, AreaSetup, AreaContents, AreaPipeline), (),
