@@ -73,7 +73,7 @@ void appendNumber(std::string& text, float v) {
         text += GUtils::floatToSer(v, decimals);
         return;
     }
-    const int whole = static_cast<int>(hundredths);
+    const int whole = toInt(hundredths);
     if (whole < 0) text += '-';
     const int magnitude = std::abs(whole);
     text += std::to_string(magnitude / 100);
