@@ -10,6 +10,7 @@
 #include "app/register_types.hpp"
 #include "platform/desktop.hpp"
 #include "platform/folders.hpp"
+#include "platform/process.hpp"
 #include "platform/settings_file.hpp"
 
 namespace velzar {
@@ -66,6 +67,7 @@ int run(int argc, char** argv) {
 }  // namespace velzar
 
 int main(int argc, char** argv) {
+    velzar::ignoreWriteSignals();
     try {
         return velzar::run(argc, argv);
     } catch (const std::exception& error) {

@@ -10,6 +10,7 @@
 #include "drive/script.hpp"
 #include "drive/script_error.hpp"
 #include "examples/register_types.hpp"
+#include "platform/process.hpp"
 
 namespace velzar::drive {
 namespace {
@@ -61,6 +62,7 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using namespace velzar::drive;
+    velzar::ignoreWriteSignals();
     std::ios::sync_with_stdio(false);  // Or std::cin cannot tell whether more lines are waiting.
     try {
         return run(argc, argv);
