@@ -46,8 +46,8 @@ std::optional<std::string> pageAddress(const std::string& path) {
 bool openAddress(const std::string& address) {
     const std::optional<std::string> url = isWebAddress(address) ? address : pageAddress(address);
     if (!url) {
-        Log::error(
-            fmt::format("Not opening \"{}\": it is neither a web address nor a page of the data folder", address));
+        Log::error(fmt::format("Not opening \"{}\": it is neither a web address nor a page of the data folder {}",
+                               address, assets().folder.string()));
         return false;
     }
     Log::info("Opening " + *url);

@@ -46,12 +46,14 @@ float oggVorbisLength(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 std::string Assets::readFile(const std::string& path) const {
+    // A file that is not there names the folder, which is the likelier mistake.
+    const std::filesystem::path file = folder / path;
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(folder / path, error);
-    if (error) throw DataError(fmt::format("{}: {}", path, error.message()));
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) throw DataError(fmt::format("{}: {}", file.string(), error.message()));
     std::string bytes(size, '\0');
-    if (!std::ifstream(folder / path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
-        throw DataError(path + ": cannot be read");
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
+        throw DataError(file.string() + ": cannot be read");
     }
     return bytes;
 }

@@ -114,6 +114,7 @@ TEST(Addresses, OnlyTheWebAndPagesOfTheDataFolderAreOpened) {
          {"", "../secret.html", "link.html", "run.desktop", "file:///etc/passwd", "--help", "http://a b"}) {
         EXPECT_FALSE(openAddress(refused)) << refused;
     }
+    EXPECT_TRUE(log.errors.back().ends_with(" of the data folder " + assets().folder.string())) << log.errors.back();
     EXPECT_TRUE(openAddress("https://example.org/a?b") && openAddress("my page.html"));
     ASSERT_EQ(opened.size(), 2U);
     EXPECT_TRUE(opened[1].starts_with("file:///") && opened[1].ends_with("/data/my%20page.html")) << opened[1];

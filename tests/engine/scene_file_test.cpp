@@ -84,7 +84,7 @@ TEST_F(SceneFiles, AMistakeGivesOneLineWithItsPlace) {
         {"components: {Garage: {sign: Nowhere}}", "there is no object \"Nowhere\""},
         {"components: {Garage: {sign: A}}", "\"A\" has no Graphic"},
         {"components: {Garage: {wheels: A}}", "expected a list"},
-        {"components: {Image: {sprite: gone.png}}", "gone.png: No such file"},
+        {"components: {Image: {sprite: gone.png}}", (folder.path() / "gone.png: No such file").string()},
         {"components: {Image: {sprite: broken.png}}", "broken.png: not a readable picture"},
         {"components: {AudioSource: {clip: broken.ogg}}", "broken.ogg: not an Ogg Vorbis file"},
         {"components: {MeshRenderer: {materials: [gold]}}", "there is no material \"gold\""},
@@ -100,6 +100,17 @@ TEST_F(SceneFiles, AMistakeGivesOneLineWithItsPlace) {
     }
     folder.write("scene/part.yaml", "");
     EXPECT_EQ(errorOf("include: [part.yaml]"), "scene/part.yaml: is empty");
+}
+
+TEST_F(SceneFiles, AFileThatIsNotThereNamesTheFolderThatWasLookedIn) {
+    registerComponents<Garage>();
+    engine.emplace();
+    try {
+        engine->loadScene(folder.path() / "wrong");
+        FAIL() << "loaded a scene from nowhere";
+    } catch (const DataError& error) {
+        EXPECT_EQ(error.what(), (folder.path() / "wrong/scene/main.yaml: No such file or directory").string());
+    }
 }
 
 TEST_F(SceneFiles, AModelArrivesInOurAxesWithTheScenesMaterials) {
