@@ -12,4 +12,4 @@ find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
-pkg_check_modules(devices REQUIRED IMPORTED_TARGET sdl2 glesv2 openal vorbisfile)
+pkg_check_modules(devices REQUIRED IMPORTED_TARGET sdl2 glesv2 openal vorbisfile ogg)

@@ -7,6 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/scene.hpp"
 #include "support/folders.hpp"
+#include "support/log_capture.hpp"
 
 namespace velzar {
 namespace {
@@ -108,6 +109,32 @@ TEST_F(Sound, DamagedMusicIsFoundBeforeItIsPlayed) {
     folder.write("music.ogg", assets().readFile(source.clip->file).replace(100, 200, 200, 'x'));
     assets().sound((folder.path() / "music.ogg").string())->length = 100;
     EXPECT_THROW(mixer.prepare(), DataError);
+}
+
+TEST_F(Sound, ASoundThatDoesNotDecodeWholeWarnsOnceAndPlaysOn) {
+    const TemporaryFolder folder;
+    std::string bytes = assets().readFile((sourceFolder() / "data/sounds/engine.ogg").string());
+    bytes[bytes.find("OggS", bytes.size() / 2) + 100] ^= 1;  // The decoder leaves out the page that holds it.
+    folder.write("clip.ogg", bytes);
+    folder.write("music.ogg", bytes);
+    const LogCapture log;
+    source.clip = assets().sound((folder.path() / "clip.ogg").string());
+    AudioSource& music = scene().create("Music").addComponent<AudioSource>();
+    music.clip = assets().sound((folder.path() / "music.ogg").string());
+    music.clip->length = 100;  // Streamed, a buffer at a time.
+    source.loop = music.loop = true;
+    source.play();
+    music.play();
+    EXPECT_FALSE(listen().silent());
+    pass(4);
+    music.stop();
+    pass(0.1f);
+    music.play();
+    pass(4);
+
+    EXPECT_EQ(log.warnings,
+              (std::vector<std::string>{source.clip->name + ": damaged: what cannot be decoded is left out",
+                                        music.clip->name + ": damaged: what cannot be decoded is left out"}));
 }
 
 TEST_F(Sound, AStreamLoopsWithoutAGapAndSurvivesAStall) {

@@ -141,8 +141,13 @@ const Buffer& Mixer::decoded(const std::shared_ptr<AudioClip>& clip) {
 }
 
 std::unique_ptr<Voice> Mixer::start(const std::shared_ptr<AudioClip>& clip) {
-    if (clip->length > longestDecodedClip) return std::make_unique<Voice>(OggReader(clip->file));
-    return std::make_unique<Voice>(decoded(clip));
+    auto voice = clip->length > longestDecodedClip ? std::make_unique<Voice>(OggReader(clip->file))
+                                                   : std::make_unique<Voice>(decoded(clip));
+    // Music is decoded a buffer at a time, so the file is looked at once as a whole.
+    if (checked_.insert(clip).second && !hasWholePages(clip->file)) {
+        Log::warning(clip->name + ": damaged: what cannot be decoded is left out");
+    }
+    return voice;
 }
 
 }  // namespace velzar::sound

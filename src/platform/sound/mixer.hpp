@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/audio.hpp"
 #include "platform/sound/voice.hpp"
@@ -24,7 +25,8 @@ public:
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
-    /// Opens the scene's sounds and decodes the short ones, ahead of their use. This and `update` throw `DataError`.
+    /// Opens the scene's sounds and decodes the short ones, ahead of their use. This and `update` throw `DataError` for
+    /// a sound that cannot be opened; one with damaged parts is warned about once, and plays without them.
     void prepare();
 
     /// Call it after each step of the engine.
@@ -47,7 +49,8 @@ private:
 
     std::unique_ptr<Device> device_;
     std::map<std::shared_ptr<AudioClip>, Buffer> clips_;
-    std::map<std::uint64_t, Playing> playing_;  ///< By the handle of the source.
+    std::set<std::shared_ptr<AudioClip>> checked_;  ///< Whether each file is whole, once.
+    std::map<std::uint64_t, Playing> playing_;      ///< By the handle of the source.
 };
 
 }  // namespace velzar::sound

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <fstream>
+#include <map>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -52,6 +54,36 @@ std::vector<std::int16_t> OggReader::readAll() {
         all.insert(all.end(), samples.begin(), samples.end());
     }
     return all;
+}
+
+bool hasWholePages(const std::filesystem::path& file) {
+    constexpr long chunk = 65536;
+    std::ifstream bytes(file, std::ios::binary);
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    std::map<int, long> nextPage;  // By stream.
+    bool whole = static_cast<bool>(bytes);
+    while (whole) {
+        ogg_page page;
+        const long found = ogg_sync_pageseek(&sync, &page);
+        if (found > 0) {
+            // A page that is lost whole leaves a gap in the numbers.
+            const long number = ogg_page_pageno(&page);
+            long& next = nextPage.try_emplace(ogg_page_serialno(&page), number).first->second;
+            whole = number == next;
+            next = number + 1;
+        } else if (found < 0) {
+            whole = false;  // Bytes that belong to no good page.
+        } else {
+            char* buffer = ogg_sync_buffer(&sync, chunk);
+            bytes.read(buffer, chunk);
+            if (bytes.gcount() == 0) break;
+            ogg_sync_wrote(&sync, static_cast<long>(bytes.gcount()));
+        }
+    }
+    whole = whole && sync.fill == sync.returned;  // Nor half a page at the end.
+    ogg_sync_clear(&sync);
+    return whole;
 }
 
 }  // namespace velzar::sound

@@ -28,4 +28,8 @@ private:
     int sampleRate_ = 0;
 };
 
+/// Whether every page of the file is there and passes its checksum. The decoder leaves out a page that does not, and
+/// plays on. Reads the whole file, but decodes nothing.
+bool hasWholePages(const std::filesystem::path& file);
+
 }  // namespace velzar::sound
