@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <random>
+#include <sstream>
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -71,7 +72,9 @@ int main(int argc, char** argv) {
     try {
         return velzar::run(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << "velzar: " << error.what() << '\n';
+        // Damaged data can give a line for each mistake.
+        std::istringstream lines(error.what());
+        for (std::string line; std::getline(lines, line);) std::cerr << "velzar: " << line << '\n';
         return velzar::failure;
     }
 }

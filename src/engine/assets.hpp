@@ -12,7 +12,7 @@
 
 namespace velzar {
 
-/// A missing or damaged data file. Its message is one line that names the file.
+/// A missing or damaged data file. Its message names the file, in one line for each mistake.
 class DataError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

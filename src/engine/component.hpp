@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/fields.hpp"
 #include "engine/handle.hpp"
@@ -34,6 +35,10 @@ public:
     virtual void onLateFrame() {}
     /// Just before the scene destroys it, active or not. Handles to it and its object still work.
     virtual void onDestroy() {}
+
+    /// What it cannot work without and the scene does not give, a phrase each: "needs a camera for the title screen".
+    /// The scene loader asks once every field is read, before any `onCreate`, and refuses a scene with any.
+    virtual std::vector<std::string> missingFromScene() const { return {}; }
 
 private:
     friend class Scene;

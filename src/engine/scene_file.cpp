@@ -1,5 +1,7 @@
 #include "engine/scene_file.hpp"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include <fmt/core.h>
@@ -21,6 +23,8 @@ constexpr int layerCount = 32;
 constexpr int largestRenderTexture = 8192;
 /// Aliases can make a few lines stand for billions of objects.
 constexpr std::size_t mostObjects = 100'000;
+/// Lines of one report: a file cut short can leave hundreds of fields without their objects.
+constexpr std::size_t mostProblems = 20;
 
 /// Gives an asset's error the place that asked for the asset.
 template <class Load>
@@ -81,18 +85,28 @@ Component& componentNamed(const YamlSource& name, SceneObject& object) {
 
 class SceneLoader {
 public:
+    /// Mistakes in fields, and what components miss, are gathered and reported together.
     void load(const std::string& path, const std::string& text) {
-        addFile(path, text);
+        root_ = path;
+        try {
+            addFile(path, text);
 
-        readSettings("application", describe(application()));
-        readSettings("environment", describe(environment()));
-        readSettings("quality", describe(quality()));
-        readSettings("input", describe(Input::bindings()));
-        readAssets();
-        buildObjects();
-        // Only now does everything exist that a field can refer to.
-        for (const auto& [component, fields] : components_)
-            readValue(fields, valueOf(*component), &component->object());
+            readSettings("application", describe(application()));
+            readSettings("environment", describe(environment()));
+            readSettings("quality", describe(quality()));
+            readSettings("input", describe(Input::bindings()));
+            readAssets();
+            buildObjects();
+            // Only now does everything exist that a field can refer to.
+            for (const auto& [component, fields] : components_) {
+                readEachField(fields, valueOf(*component), &component->object(),
+                              [this](const DataError& error) { report(error); });
+            }
+            askWhatIsMissing();
+        } catch (const DataError& error) {
+            report(error);
+        }
+        if (!problems_.empty()) throw DataError(summary());
         scene().orderStepsByTree();
     }
 
@@ -102,6 +116,11 @@ private:
         const YAML::Node root = parse(path, text);
         // What a failed copy leaves behind. Passing it over would only blame the files that refer to its contents.
         if (root.IsNull()) throw DataError(path + ": is empty");
+        // A file that was cut short mostly still reads, and only lacks what came after the cut.
+        if (!text.ends_with('\n')) {
+            problems_.push_back(fmt::format("{}:{}: the last line has no line break: the file looks cut short", path,
+                                            std::ranges::count(text, '\n') + 1));
+        }
         const YamlSource file(path, root);
         file.allowOnly({"include", "application", "environment", "quality", "input", "textures", "materials",
                         "templates", "objects", "extend"},
@@ -181,9 +200,12 @@ private:
             const std::string path = model->text();
             instantiate(*loadFor(*model, [&] { return &assets().modelNode(path); }), object);
         }
+        declared_.try_emplace(&object, source.place());
         if (const auto components = source.find("components")) {
             for (const auto& [type, fields] : components->entries()) {
-                components_.emplace_back(&componentNamed(type, object), fields);
+                Component& component = componentNamed(type, object);
+                components_.emplace_back(&component, fields);
+                if (mentioned_.insert(&component).second) componentPlaces_.emplace_back(&component, type.place());
             }
         }
         setLayer(object, source);
@@ -201,9 +223,55 @@ private:
         }
     }
 
+    void askWhatIsMissing() {
+        for (const auto& [component, place] : componentPlaces_) {
+            // A template's components run only in its clones, which the game completes itself.
+            const bool inTemplate = std::ranges::count(scene().templates(), &component->object().root()) > 0;
+            if (!component->enabled || inTemplate) continue;
+            for (const std::string& missing : component->missingFromScene())
+                problems_.push_back(fmt::format("{}: {} {}", place, component->typeName(), missing));
+        }
+    }
+
+    void report(const DataError& error) {
+        const auto* missing = dynamic_cast<const MissingObject*>(&error);
+        problems_.push_back(missing ? explain(*missing) : std::string(error.what()));
+    }
+
+    /// Names the file that should have given the object: the one that gave the last object on the way to it, or else
+    /// the scene's own.
+    std::string explain(const MissingObject& missing) const {
+        const std::string line = missing.what();
+        if (!missing.reached) return fmt::format("{} in {} or the files that it includes", line, root_);
+        const std::string_view next = std::string_view(missing.rest).substr(0, missing.rest.find('/'));
+        return fmt::format("{}: \"{}\" ({}) has no \"{}\" below it", line, missing.reached->name,
+                           placeOf(*missing.reached), next);
+    }
+
+    /// Where the object, or else the nearest of its ancestors, was given; a model's nodes come with their model.
+    std::string placeOf(const SceneObject& object) const {
+        for (const SceneObject* each = &object; each; each = each->parent()) {
+            if (const auto found = declared_.find(each); found != declared_.end()) return found->second;
+        }
+        return root_;
+    }
+
+    std::string summary() const {
+        std::string text;
+        for (std::size_t i = 0; i < std::min(problems_.size(), mostProblems); ++i)
+            text += (i == 0 ? "" : "\n") + problems_[i];
+        if (problems_.size() > mostProblems) text += fmt::format("\n{} more mistakes", problems_.size() - mostProblems);
+        return text;
+    }
+
+    std::string root_;
     std::set<std::string> seen_;
     std::vector<YamlSource> files_;  ///< Included ones before the file that includes them.
     std::vector<std::pair<Component*, YamlSource>> components_;
+    std::vector<std::pair<Component*, std::string>> componentPlaces_;  ///< Each at its first mention.
+    std::set<const Component*> mentioned_;
+    std::map<const SceneObject*, std::string> declared_;  ///< The place of each object's first mention.
+    std::vector<std::string> problems_;
 };
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 namespace velzar {
 
-/// Reads that file of the data folder's `scene/` with everything that it includes. Throws `DataError` at the first
-/// mistake, naming the file and the line.
+/// Reads that file of the data folder's `scene/` with everything that it includes. Throws `DataError` with a line for
+/// each mistake, naming its file and line; a mistake in the shape of a file stops the reading at once.
 void loadSceneFile(const std::string& name);
 
 /// The same for a text, which errors call `path`.

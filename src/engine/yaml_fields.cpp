@@ -13,12 +13,20 @@ namespace {
 /// An alias can make a node its own descendant.
 constexpr int deepestNesting = 64;
 
+/// A message is one line, whatever the texts that it quotes.
+std::string oneLine(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
+
+void readField(const YamlSource& key, const YamlSource& value, Value target, SceneObject* owner) {
+    const Value field = target.type->field(target.data, key.text());
+    if (!field) key.fail(fmt::format("{} has no field \"{}\"", target.type->name, key.text()));
+    readValue(value, field, owner);
+}
+
 void readFields(const YamlSource& source, Value target, SceneObject* owner) {
-    for (const auto& [key, value] : source.entries()) {
-        const Value field = target.type->field(target.data, key.text());
-        if (!field) key.fail(fmt::format("{} has no field \"{}\"", target.type->name, key.text()));
-        readValue(value, field, owner);
-    }
+    for (const auto& [key, value] : source.entries()) readField(key, value, target, owner);
 }
 
 void readText(const YamlSource& source, Value target) {
@@ -35,6 +43,20 @@ void readText(const YamlSource& source, Value target) {
     }
 }
 
+/// For a path that leads to no object: the last object that it reaches, name by name as `Scene::find` goes.
+[[noreturn]] void throwMissing(const YamlSource& source, const std::string& path, SceneObject* owner) {
+    std::string_view rest = owner ? std::string_view(path).substr(2) : std::string_view(path);
+    SceneObject* reached = owner;
+    while (!rest.empty()) {
+        const std::string_view name = rest.substr(0, rest.find('/'));
+        SceneObject* next = reached ? reached->findDescendant(name) : scene().find(name);
+        if (!next) break;
+        reached = next;
+        rest.remove_prefix(std::min(name.size() + 1, rest.size()));
+    }
+    throw MissingObject(source, path, reached, std::string(rest));
+}
+
 void readReference(const YamlSource& source, Value target, SceneObject* owner) {
     auto& handle = *static_cast<AnyHandle*>(target.data);
     handle = {};
@@ -43,7 +65,7 @@ void readReference(const YamlSource& source, Value target, SceneObject* owner) {
     const std::string path = source.text();
     const bool relative = owner && (path == "." || path.starts_with("./"));
     SceneObject* object = relative ? findBelow(*owner, path == "." ? "" : path.substr(2)) : scene().find(path);
-    if (!object) source.fail(fmt::format("there is no object \"{}\"", path));
+    if (!object) throwMissing(source, path, relative ? owner : nullptr);
     handle = AnyHandle(target.type->targetIn(*object));
     if (!handle) source.fail(fmt::format("\"{}\" has no {}", path, target.type->name));
 }
@@ -70,10 +92,12 @@ YamlSource::YamlSource(std::string file, const YAML::Node& node, int depth)
     if (depth_ > deepestNesting) fail("nested too deeply");
 }
 
+std::string YamlSource::place() const {
+    return fmt::format("{}:{}", file_, std::max(node_.Mark().line, 0) + 1);
+}
+
 void YamlSource::fail(const std::string& message) const {
-    std::string line = fmt::format("{}:{}: {}", file_, std::max(node_.Mark().line, 0) + 1, message);
-    std::ranges::replace(line, '\n', ' ');
-    throw DataError(line);
+    throw DataError(oneLine(place() + ": " + message));
 }
 
 std::string YamlSource::text() const {
@@ -110,6 +134,24 @@ void YamlSource::allowOnly(std::initializer_list<std::string_view> keys, std::st
         if (std::ranges::count(keys, name) == 0) key.fail(fmt::format("{} has no \"{}\"", owner, name));
         if (std::ranges::count(seen, name) > 0) key.fail(fmt::format("\"{}\" is given twice", name));
         seen.push_back(name);
+    }
+}
+
+MissingObject::MissingObject(const YamlSource& source, std::string objectPath, const SceneObject* lastReached,
+                             std::string restOfPath)
+    : DataError(oneLine(fmt::format("{}: there is no object \"{}\"", source.place(), objectPath))),
+      path(std::move(objectPath)),
+      reached(lastReached),
+      rest(std::move(restOfPath)) {}
+
+void readEachField(const YamlSource& source, Value target, SceneObject* owner,
+                   const std::function<void(const DataError&)>& report) {
+    for (const auto& [key, value] : source.entries()) {
+        try {
+            readField(key, value, target, owner);
+        } catch (const DataError& error) {
+            report(error);
+        }
     }
 }
 

@@ -1,12 +1,14 @@
 // Sets described values from YAML. Private to the scene loader, so that nothing else sees the YAML library.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <yaml-cpp/yaml.h>
 
+#include "engine/assets.hpp"
 #include "engine/type_info.hpp"
 
 namespace velzar {
@@ -16,7 +18,9 @@ class YamlSource {
 public:
     YamlSource(std::string file, const YAML::Node& node, int depth = 0);
 
-    /// Throws a `DataError` that begins with the file and the line.
+    /// "scene/hud.yaml:41".
+    std::string place() const;
+    /// Throws a `DataError` that begins with the place.
     [[noreturn]] void fail(const std::string& message) const;
 
     bool isNull() const { return node_.IsNull(); }
@@ -42,7 +46,22 @@ private:
     int depth_;
 };
 
+/// A reference whose path leads to no object. The loader knows where the objects on the way were given.
+class MissingObject : public DataError {
+public:
+    MissingObject(const YamlSource& source, std::string objectPath, const SceneObject* lastReached,
+                  std::string restOfPath);
+
+    std::string path;
+    const SceneObject* reached;  ///< The last object on the path, or null when not even its first name is found.
+    std::string rest;            ///< The path beyond it.
+};
+
 /// Paths that begin with "." start at `owner`.
 void readValue(const YamlSource& source, Value target, SceneObject* owner = nullptr);
+
+/// The fields of a record, each on its own: a mistake in one goes to `report`, and the others are still read.
+void readEachField(const YamlSource& source, Value target, SceneObject* owner,
+                   const std::function<void(const DataError&)>& report);
 
 }  // namespace velzar

@@ -76,6 +76,11 @@ void VEdevodovEnemyController::onCreate() {
     statics<Statics>().instance = this;
 }
 
+std::vector<std::string> VEdevodovEnemyController::missingFromScene() const {
+    if (player || object().getComponent<VEdevodovGameController>()) return {};
+    return {"needs a player, or a VEdevodovGameController on its own object: every step reads it"};
+}
+
 void VEdevodovEnemyController::onFrame() {
     if (getInstance() && getInstance() != this) return;
     if (!player || player->race.gameOver) return;

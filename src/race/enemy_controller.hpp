@@ -118,6 +118,7 @@ public:
     // enemy_controller.cpp
 
     void onCreate() override;
+    std::vector<std::string> missingFromScene() const override;
     void onFrame() override;
     float getAngle(const SceneObject& /*instance*/) override { return 0; }
     void setAngle(const SceneObject& /*instance*/, float /*value*/, float /*deltaTime*/) override {}

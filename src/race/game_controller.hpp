@@ -162,6 +162,8 @@ public:
 
     // race/start_up.cpp
     void onCreate() override;
+    /// The player's rider and its road, the flame, and what the title screen uses.
+    std::vector<std::string> missingFromScene() const override;
 
     // race/frame.cpp
     void onFrame() override;

@@ -114,7 +114,32 @@ void findRiderAndRoad(VEdevodovGameController& game) {
     rider->setMaxSpeed({1, 1, game.drive.verticalMultiplier});
 }
 
+/// What `findRiderAndRoad` will find.
+const VEdevodovActor* riderOf(const VEdevodovGameController& game) {
+    return game.playerActor ? game.playerActor.get() : game.object().getComponent<VEdevodovActor>();
+}
+
+bool hasRoad(const VEdevodovActor& rider) {
+    return (rider.area && rider.area->object().activeInHierarchy()) || GUtils::findFirst<VEdevodov3DArea>();
+}
+
 }  // namespace
+
+// Everything else that the scene gives is looked for before each use.
+std::vector<std::string> VEdevodovGameController::missingFromScene() const {
+    std::vector<std::string> missing;
+    const VEdevodovActor* rider = riderOf(*this);
+    if (!rider) missing.emplace_back("needs a playerActor, or a VEdevodovActor on its own object, to race");
+    if (rider && !hasRoad(*rider))
+        missing.emplace_back("needs a road: an area for the player's rider, or a VEdevodov3DArea in the scene");
+    if (!exhaust.nitroParticleSystem) missing.emplace_back("needs a nitroParticleSystem: a backfire lights it");
+    if (race.intro && !setup.debugModeDisableIntros) {
+        if (!titles.titleImage) missing.emplace_back("needs a titleImage for the title screen");
+        if (!messages.notification) missing.emplace_back("needs a notification for the title screen's prompt");
+        if (!music.musicSound) missing.emplace_back("needs a musicSound for the title screen's music");
+    }
+    return missing;
+}
 
 void VEdevodovGameController::onCreate() {
     controllerStatics().instance = this;

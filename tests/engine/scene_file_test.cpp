@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/assets.hpp"
 #include "engine/engine.hpp"
 #include "engine/renderers.hpp"
@@ -26,10 +28,22 @@ struct Garage : Component {
     VELZAR_FIELDS(Garage, (Component), (tyres, sign, notes), ())
 };
 
+/// It cannot light without its bulb.
+struct Lamp : Component {
+    Handle<SceneObject> bulb;
+
+    std::vector<std::string> missingFromScene() const override {
+        if (bulb) return {};
+        return {"needs a bulb"};
+    }
+
+    VELZAR_FIELDS(Lamp, (Component), (bulb), ())
+};
+
 class SceneFiles : public testing::Test {
 protected:
     void load(std::string_view yaml) {
-        registerComponents<Garage>();
+        registerComponents<Garage, Lamp>();
         folder.write("scene/main.yaml", yaml);
         engine.emplace();
         engine->loadScene(folder.path());
@@ -99,11 +113,38 @@ TEST_F(SceneFiles, AMistakeGivesOneLineWithItsPlace) {
         EXPECT_TRUE(error.starts_with("scene/main.yaml:3: " + message)) << line << " gave: " << error;
     }
     folder.write("scene/part.yaml", "");
-    EXPECT_EQ(errorOf("include: [part.yaml]"), "scene/part.yaml: is empty");
+    EXPECT_EQ(errorOf("include: [part.yaml]\n"), "scene/part.yaml: is empty");
+}
+
+TEST_F(SceneFiles, AFileCutShortIsNamedWithEverythingThatItsLossLeavesMissing) {
+    folder.write("scene/hud.yaml",
+                 "objects:\n  - name: Hud\n    children: [{name: Sign, components: {Text: {}}}]\n  - name: Wh");
+    const std::string error = errorOf(R"(include: [hud.yaml]
+templates: [{name: Spare, components: {Lamp: {}}}]
+objects:
+  - {name: Garage, components: {Lamp: {}, Garage: {sign: Hud/Sign}}}
+  - {name: Off, components: {Lamp: {enabled: false}}}
+extend: {Garage: {components: {Garage: {sign: Sign, wheels: [Hud/Wheel]}}}}
+)");
+    EXPECT_EQ(
+        error,
+        "scene/hud.yaml:4: the last line has no line break: the file looks cut short\n"
+        "scene/main.yaml:6: there is no object \"Sign\" in scene/main.yaml or the files that it includes\n"
+        "scene/main.yaml:6: there is no object \"Hud/Wheel\": \"Hud\" (scene/hud.yaml:2) has no \"Wheel\" below it\n"
+        "scene/main.yaml:4: Lamp needs a bulb");
+
+    std::string many = "objects:\n";
+    for (int i = 0; i < 25; ++i)
+        many += "  - {name: A" + std::to_string(i) + ", components: {Garage: {sign: ./Bulb}}}\n";
+    const std::string lines = errorOf(many);
+    EXPECT_EQ(std::ranges::count(lines, '\n'), 20);
+    EXPECT_TRUE(lines.starts_with(
+        "scene/main.yaml:2: there is no object \"./Bulb\": \"A0\" (scene/main.yaml:2) has no \"Bulb\" below it\n"));
+    EXPECT_TRUE(lines.ends_with("\n5 more mistakes")) << lines;
 }
 
 TEST_F(SceneFiles, AFileThatIsNotThereNamesTheFolderThatWasLookedIn) {
-    registerComponents<Garage>();
+    registerComponents<Garage, Lamp>();
     engine.emplace();
     try {
         engine->loadScene(folder.path() / "wrong");
@@ -115,7 +156,7 @@ TEST_F(SceneFiles, AFileThatIsNotThereNamesTheFolderThatWasLookedIn) {
 
 TEST_F(SceneFiles, AModelArrivesInOurAxesWithTheScenesMaterials) {
     std::filesystem::create_directory_symlink(sourceFolder() / "data/models", folder.path() / "models");
-    load("materials: {paint: {}}\nobjects: [{name: Bike, model: 'models/player.glb#Bike'}]");
+    load("materials: {paint: {}}\nobjects: [{name: Bike, model: 'models/player.glb#Bike'}]\n");
 
     EXPECT_GT(scene().find("Bike/FrontWheel")->position().z, 0);
     EXPECT_LT(scene().find("Bike/LeftExhaust")->getComponent<MeshFilter>()->mesh->bounds.max.x, 0);
