@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/log.hpp"
 
@@ -26,13 +27,19 @@ constexpr int lastWait = 2000;
 constexpr int longestLog = 16000;
 
 struct SqliteError : std::runtime_error {
-    SqliteError(int resultCode, const char* message) : std::runtime_error(message), code(resultCode & 0xff) {}
+    SqliteError(int resultCode, const char* message)
+        : std::runtime_error(message), code(resultCode & 0xff), extendedCode(resultCode) {}
 
     /// The plain error stands for a database whose table is not ours.
-    bool meansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+    bool meansDamage() const {
+        return refusesWrites || code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+    }
     bool isBusy() const { return code == SQLITE_BUSY; }
 
     int code;
+    int extendedCode;
+    /// A file that this program may write, whose own content forbids writing it.
+    bool refusesWrites = false;
 };
 
 using Connection = std::unique_ptr<sqlite3, decltype([](sqlite3* database) { sqlite3_close_v2(database); })>;
@@ -117,7 +124,17 @@ public:
             reportOnce(*error);
             return;
         }
-        if (!setAside(*error) || tryToOpen()) reportOnce(*error);
+        // A file that refuses writes has passed its check, so what it holds is sound. Other damage leaves nothing that
+        // could be trusted: a time read from it might never be beaten.
+        SettingsValues kept = error->refusesWrites ? readWithoutLocks() : SettingsValues();
+        if (setAside(*error)) error = tryToOpen();
+        if (error) {
+            startFrom(std::move(kept));
+            reportOnce(*error);
+            return;
+        }
+        for (auto& [key, value] : kept) set(key, std::move(value));
+        save();
     }
 
     SettingsFile(const SettingsFile&) = delete;
@@ -151,23 +168,39 @@ private:
             execute("PRAGMA synchronous = NORMAL");
             execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
             SettingsValues stored = readAll();
+            requireWritable();
             knownVersion_ = dataVersion();
             startFrom(std::move(stored));
             sqlite3_wal_autocheckpoint(database_.get(), longestLog);
             sqlite3_busy_timeout(database_.get(), frameWait);
             sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
             return std::nullopt;
-        } catch (const SqliteError& error) {
+        } catch (SqliteError& error) {
+            error.refusesWrites = error.extendedCode == SQLITE_READONLY && mayWrite();
             database_.reset();
             return error;
         }
     }
 
+    /// An index that has lost a key would keep a deleted value alive, and only the whole check looks at indexes.
     void requireIntegrity() {
-        Statement check(database_.get(), "PRAGMA quick_check(1)");
+        Statement check(database_.get(), "PRAGMA integrity_check(1)");
         if (!check.nextRow() || check.bytes(0) != "ok") {
             throw SqliteError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
         }
+    }
+
+    /// SQLite opens a file that it may not write for reading only. So does a damaged header, of a file that could be
+    /// written.
+    void requireWritable() {
+        if (sqlite3_db_readonly(database_.get(), "main") == 1) {
+            throw SqliteError(SQLITE_READONLY, sqlite3_errstr(SQLITE_READONLY));
+        }
+    }
+
+    bool mayWrite() const {
+        const fs::path file = fs::absolute(file_);
+        return access(file.c_str(), W_OK) == 0 && access(file.parent_path().c_str(), W_OK) == 0;
     }
 
     int dataVersion() {

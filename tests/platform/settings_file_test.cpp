@@ -85,6 +85,31 @@ SettingsStore::Guard isLowerThanStored(float best) {
     return [best](const SettingsView& stored) { return best < stored.getFloat("best").value_or(infinity); };
 }
 
+/// Byte 18 of the header names the oldest format that may write the file. One later than the library knows leaves the
+/// file readable and passing its check, but never written.
+void forbidWrites(const fs::path& file) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(18);
+    stream.put(3);
+}
+
+/// Renames a key in the index alone, keeping its order. The file still reads and passes a quick check, but a value that
+/// is deleted or replaced through the index lives on beside the new one.
+void damageIndex(const fs::path& file) {
+    std::size_t root = 0;
+    std::size_t pageSize = 0;
+    {
+        OtherProgram reader(file.parent_path());
+        root = reader.integer("SELECT rootpage FROM sqlite_master WHERE type = 'index'");
+        pageSize = reader.integer("PRAGMA page_size");
+    }
+    std::string contents = contentsOf(file);
+    const std::size_t key = contents.find("last", (root - 1) * pageSize);
+    ASSERT_LT(key, root * pageSize);
+    contents[key + 3] = 'u';
+    std::ofstream(file, std::ios::binary) << contents;
+}
+
 /// Counts the syncs of write-ahead logs, in front of the file system that SQLite uses.
 class WalSyncs {
 public:
@@ -175,6 +200,66 @@ TEST(SettingsFile, ADamagedFileIsSetAsideUnchanged) {
         EXPECT_EQ(storedRound(folder.path()), 2);
     }
     for (const auto& [damaged, aside] : cases) EXPECT_TRUE(contentsOf(folder.path() / aside) == damaged) << aside;
+}
+
+TEST(SettingsFile, AFileThatRefusesWritesOrFailsItsCheckIsSetAsideOnce) {
+    const std::pair<void (*)(const fs::path&), bool> cases[] = {{forbidWrites, true}, {damageIndex, false}};
+    for (const auto& [damage, keepsValues] : cases) {
+        const TemporaryFolder folder;
+        const fs::path file = folder.path() / "settings.db";
+        {
+            const auto store = openSettingsFile(folder.path());
+            store->setString("kept", "yes");
+            saveRound(*store, 1);
+        }
+        damage(file);
+        const std::string damaged = contentsOf(file);
+        {
+            const LogCapture log;
+            const auto store = openSettingsFile(folder.path());
+            EXPECT_EQ(store->getInt("last"), keepsValues ? std::optional(1) : std::nullopt) << keepsValues;
+            saveRound(*store, 2);
+            EXPECT_EQ(log.warnings.size(), 1u) << keepsValues;
+            EXPECT_TRUE(log.errors.empty()) << keepsValues;
+            EXPECT_TRUE(log.contains("it was moved to " + file.string() + ".damaged")) << keepsValues;
+        }
+        EXPECT_TRUE(contentsOf(folder.path() / "settings.db.damaged") == damaged);
+        const LogCapture log;
+        EXPECT_EQ(storedRound(folder.path()), 2);
+        EXPECT_EQ(openSettingsFile(folder.path())->getString("kept"),
+                  keepsValues ? std::optional<std::string>("yes") : std::nullopt);
+        EXPECT_TRUE(log.lines.empty()) << keepsValues;
+    }
+}
+
+TEST(SettingsFile, AReadOnlyFileIsReadAndKeptAsItIs) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "settings.db";
+    saveRound(*openSettingsFile(folder.path()), 1);
+    const std::string before = contentsOf(file);
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The administrator may write even a read-only file, so someone else tries.
+        if (getuid() == 0 && setuid(65534) != 0) _exit(2);
+        bool sound = false;
+        {
+            const LogCapture log;
+            const auto store = openSettingsFile(folder.path());
+            const std::optional<int> atStart = store->getInt("last");
+            saveRound(*store, 2);
+            sound = atStart == 1 && store->getInt("last") == 2 && log.errors.size() == 1 && log.warnings.empty();
+        }
+        _exit(sound ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << "read-only file not read, or not reported once";
+    EXPECT_TRUE(contentsOf(file) == before);
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
 }
 
 TEST(SettingsFile, AFullDiskLeavesTheOldSaveAndIsReportedOnce) {
