@@ -3,6 +3,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "app/register_types.hpp"
@@ -43,7 +46,7 @@ void approachCheckpoint(VEdevodovGameController& game, int round) {
     game.race.level = 1;
 }
 
-/// Target: 2 ms.
+/// Target: 2 ms on average, and the longest within the 50 ms that any frame may take.
 void frameThatStoresAGhost(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / ("velzar-stage-bench-" + std::to_string(getpid()));
     const Log::Sink sink = Log::redirect([](Log::Level, std::string_view) {});
@@ -59,13 +62,17 @@ void frameThatStoresAGhost(benchmark::State& state) {
         for (int stage = 1; stage <= storedGhosts; ++stage) game.setGhostRecording(stage, ride(stage));
 
         int round = 0;
+        std::chrono::steady_clock::duration longest{};
         for ([[maybe_unused]] auto iteration : state) {
             state.PauseTiming();
             approachCheckpoint(game, round++);
             state.ResumeTiming();
+            const auto start = std::chrono::steady_clock::now();
             game.performCommands(1, 1, nullptr, 0, "checkpoint");
             engine.step();
+            longest = std::max(longest, std::chrono::steady_clock::now() - start);
         }
+        state.counters["longest_ms"] = std::chrono::duration<double, std::milli>(longest).count();
         if (game.getGhostTime(game.stages.stage - 1) >= slowTime || !game.ghost.stageRecoverList) {
             state.SkipWithError("no ghost was stored and loaded");
         }

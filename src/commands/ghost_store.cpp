@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "commands/ghost_store.hpp"
 #include "core/logging.hpp"
 #include "core/text_forms.hpp"
 #include "engine/settings.hpp"
@@ -16,31 +17,49 @@ namespace {
 
 constexpr int decimals = 2;
 
+bool isSound(const GhostPoint& point) {
+    return std::isfinite(point.time) && isFinite(point.position) && isFinite(point.rotation);
+}
+
+std::string stageKey(int stage) {
+    const auto& track = trackStatics().currentTrackEntry;
+    return (track && !track->prefix.empty() ? track->prefix : "stage") + std::to_string(stage);
+}
+
 /// The stored values of one stage of the current track. They count only while they carry the store's stamp, so raising
-/// that forgets the ghosts of all tracks at once.
+/// that forgets the ghosts of all tracks at once. They are read from the store in use, or from what a guard is shown;
+/// they are written to the store in use.
 class StoredStage {
 public:
-    explicit StoredStage(int stage) {
-        const auto& track = trackStatics().currentTrackEntry;
-        key_ = (track && !track->prefix.empty() ? track->prefix : "stage") + std::to_string(stage);
-    }
+    explicit StoredStage(int stage) : StoredStage(stageKey(stage), settings()) {}
+    StoredStage(std::string key, const SettingsView& values) : key_(std::move(key)), values_(values) {}
 
     const std::string& key() const { return key_; }
 
     float time() const {
-        const float stored = isCurrent() ? settings().getFloat(timeKey()).value_or(noTime) : noTime;
+        const float stored = isCurrent() ? values_.getFloat(timeKey()).value_or(noTime) : noTime;
         return std::isfinite(stored) && stored >= 0 ? stored : noTime;
     }
 
-    std::string recording() const { return isCurrent() ? settings().getString(recordingKey()).value_or("") : ""; }
+    std::string recording() const { return isCurrent() ? values_.getString(recordingKey()).value_or("") : ""; }
+
+    /// Slides along the road; 0 without a sound recording.
+    float reach() const {
+        const std::string text = recording();
+        if (text.empty()) return 0;
+        const Recording points = VEdevodovGameController::str2recording(text);
+        return std::ranges::all_of(points, isSound) ? points.back().position.z : 0;
+    }
+
+    int stamp() const { return values_.getInt("ghost.local.version").value_or(0); }
 
     void setTime(float time) const {
-        stamp();
+        mark();
         settings().setFloat(timeKey(), time);
     }
 
     void setRecording(std::string text) const {
-        stamp();
+        mark();
         settings().setString(recordingKey(), std::move(text));
     }
 
@@ -49,20 +68,30 @@ private:
     std::string recordingKey() const { return key_ + ".ghost.recording"; }
     std::string versionKey() const { return key_ + ".ghost.version"; }
 
-    static int currentStamp() { return settings().getInt("ghost.local.version").value_or(0); }
-    bool isCurrent() const { return settings().getInt(versionKey()).value_or(0) == currentStamp(); }
+    bool isCurrent() const { return values_.getInt(versionKey()).value_or(0) == stamp(); }
 
     /// The two values share one stamp, so a forgotten one must go before the other is written.
-    void stamp() const {
+    void mark() const {
         if (!isCurrent()) {
             settings().setString(recordingKey(), "");
             settings().setFloat(timeKey(), noTime);
         }
-        settings().setInt(versionKey(), currentStamp());
+        settings().setInt(versionKey(), stamp());
     }
 
     std::string key_;
+    const SettingsView& values_;
 };
+
+/// The caches hold what the store held when they were filled, which another copy of the game or a refused save may
+/// have changed since.
+void followStore(StageState& stages) {
+    const unsigned revision = settings().revision();
+    if (stages.ghostStoreRevision == revision) return;
+    stages.ghostRecordings.clear();
+    stages.ghostRecordingsTimes.clear();
+    stages.ghostStoreRevision = revision;
+}
 
 /// The store's two-decimal text of a number, as `GUtils::floatToSer` gives it. A ride has thousands of them, and the
 /// general form would hold up the frame that stores it, so one of the usual size is written here digit by digit.
@@ -90,10 +119,6 @@ void appendVector(std::string& text, Vec3 v) {
     appendNumber(text, v.y);
     text += ',';
     appendNumber(text, v.z);
-}
-
-bool isSound(const GhostPoint& point) {
-    return std::isfinite(point.time) && isFinite(point.position) && isFinite(point.rotation);
 }
 
 }  // namespace
@@ -130,7 +155,24 @@ GhostPoint VEdevodovGameController::str2recordingnode(std::string_view recording
             GUtils::serToInt(field(3), 0)};
 }
 
+SettingsStore::Guard isBetterThanStoredTime(int stage, float time) {
+    const StoredStage current(stage);
+    return [key = current.key(), stamp = current.stamp(), time](const SettingsView& values) {
+        const StoredStage stored(key, values);
+        return stored.stamp() == stamp && time < stored.time();
+    };
+}
+
+SettingsStore::Guard isFartherThanStoredGhost(int stage, float reach) {
+    const StoredStage current(stage);
+    return [key = current.key(), stamp = current.stamp(), reach](const SettingsView& values) {
+        const StoredStage stored(key, values);
+        return stored.stamp() == stamp && stored.time() == noTime && stored.reach() <= reach;
+    };
+}
+
 float VEdevodovGameController::getGhostTime(int stage) {
+    followStore(stages);
     const StoredStage stored(stage);
     const auto cached = stages.ghostRecordingsTimes.find(stored.key());
     float time = cached == stages.ghostRecordingsTimes.end() ? noTime : cached->second;
@@ -143,12 +185,14 @@ float VEdevodovGameController::getGhostTime(int stage) {
 }
 
 void VEdevodovGameController::setGhostTime(int stage, float time) {
+    followStore(stages);
     const StoredStage stored(stage);
     stages.ghostRecordingsTimes[stored.key()] = time;
     stored.setTime(time);
 }
 
 std::shared_ptr<Recording> VEdevodovGameController::getGhostRecording(int stage) {
+    followStore(stages);
     const StoredStage stored(stage);
     const auto cached = stages.ghostRecordings.find(stored.key());
     if (cached != stages.ghostRecordings.end() && cached->second) return cached->second;
@@ -171,6 +215,7 @@ std::shared_ptr<Recording> VEdevodovGameController::getGhostRecording(int stage)
 }
 
 void VEdevodovGameController::setGhostRecording(int stage, std::shared_ptr<Recording> recording) {
+    followStore(stages);
     const StoredStage stored(stage);
     stored.setRecording(recording ? recording2str(*recording) : "");
     stages.ghostRecordings[stored.key()] = std::move(recording);

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "commands/ghost_rider.hpp"
+#include "commands/ghost_store.hpp"
 #include "core/clock.hpp"
 #include "engine/settings.hpp"
 #include "race/actor.hpp"
@@ -46,13 +47,13 @@ float closeStage(VEdevodovGameController& game, float stageTime) {
 
     float best = game.getGhostTime(stages.stage);
     // A stage too short for a single sample was not ridden, and its time could never be beaten.
-    const bool isRecord = stageTime < best && points > 0;
+    bool isRecord = stageTime < best && points > 0;
     if (isRecord) {
-        best = stageTime;
         game.setGhostRecording(stages.stage, stages.currentStageRecording);
         game.setGhostTime(stages.stage, stageTime);
-        settings().save();
-        game.playEffect(stages.menuSound, stages.menuSoundVolume);
+        isRecord = settings().saveIf(isBetterThanStoredTime(stages.stage, stageTime));
+        best = isRecord ? stageTime : game.getGhostTime(stages.stage);
+        if (isRecord) game.playEffect(stages.menuSound, stages.menuSoundVolume);
     }
     game.log(fmt::format("nextStage: BestTime:{} ThisTime:{}, {} {} points @stage {}, storing {} points @race",
                          floatText(best), floatText(stageTime), isRecord ? "storing" : "dropping", points, stages.stage,
@@ -102,8 +103,9 @@ void VEdevodovGameController::timeUpStage() {
     const float toBeat = distanceReached(ghost.stageRecoverList);
     if (reached >= toBeat) {
         setGhostRecording(stages.stage, stages.currentStageRecording);
-        settings().save();
-        playEffect(stages.menuSound, stages.menuSoundVolume);
+        if (settings().saveIf(isFartherThanStoredGhost(stages.stage, reached))) {
+            playEffect(stages.menuSound, stages.menuSoundVolume);
+        }
     }
     log(fmt::format("timeUpStage: timeUpStage: thisLastPos:{} >= recordedLastPos:{}", floatText(reached),
                     floatText(toBeat)));

@@ -6,6 +6,7 @@
 #include "engine/register_types.hpp"
 #include "engine/scene.hpp"
 #include "engine/scene_file.hpp"
+#include "engine/settings.hpp"
 #include "engine/time.hpp"
 
 namespace velzar {
@@ -48,6 +49,7 @@ void Engine::step(const FrameInput& input) {
     advanceAll<AudioSource>(Time::deltaTime());
     advanceAll<ParticleSystem>(Time::deltaTime(), effectsRandom_);
     scene().finishDestruction();
+    settings().retryFailedSave();
 }
 
 }  // namespace velzar

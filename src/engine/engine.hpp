@@ -29,8 +29,8 @@ public:
     /// Runs the at-creation steps, at time 0. Without it they run in the first frame.
     void start();
 
-    /// One frame: clock, input, at-creation steps of new components, frame steps, late steps, sounds and particles, and
-    /// last the destruction of what was destroyed.
+    /// One frame: clock, input, at-creation steps of new components, frame steps, late steps, sounds and particles, the
+    /// destruction of what was destroyed, and last another attempt at a save of the settings that could not be made.
     void step(const FrameInput& input = {});
 
 private:

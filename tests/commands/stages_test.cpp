@@ -10,6 +10,32 @@ namespace {
 
 using Game = VEdevodovGameController;
 
+/// The store in memory, as another copy of the game shares it: what that one saves is taken in at the next save here.
+class SharedStore final : public SettingsStore {
+public:
+    void saveElsewhere(const std::string& key, SettingsValue value) {
+        file_.insert_or_assign(key, std::move(value));
+        changedElsewhere_ = true;
+    }
+
+private:
+    bool persist(bool /*mustLast*/, const Settle& settle) override {
+        const Changes& changes = settle(changedElsewhere_ ? std::optional(file_) : std::nullopt);
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                file_.insert_or_assign(key, *value);
+            } else {
+                file_.erase(key);
+            }
+        }
+        changedElsewhere_ = false;
+        return true;
+    }
+
+    SettingsValues file_;
+    bool changedElsewhere_ = false;
+};
+
 class Stages : public RaceRig {
 public:
     void beginRace() {
@@ -86,6 +112,37 @@ TEST_F(Stages, TimeUpKeepsTheFarthestRunUntilThereIsABestTime) {
     EXPECT_EQ(game.getGhostTime(1), noTime);
     game.setGhostTime(1, 50);
     EXPECT_NEAR(runOut(4), 3, 0.15f);
+}
+
+TEST_F(Stages, WhatAnotherCopySavedMeanwhileStandsWhereItIsBetter) {
+    const auto shared = std::make_shared<SharedStore>();
+    useSettings(shared);
+    const auto rideOnTrack = [&](const char* prefix) {
+        trackStatics().currentTrackEntry.emplace().prefix = prefix;
+        beginRace();
+        run(2);
+    };
+
+    rideOnTrack("coast");
+    shared->saveElsewhere("coast1.ghost.time", 20.0f);
+    shared->saveElsewhere("coast1.ghost.recording", "0.1;0,0,1");
+    EXPECT_EQ(game.nextStage(30), 20);
+    EXPECT_EQ(game.getGhostTime(1), 20);
+    EXPECT_EQ(game.getGhostRecording(1)->size(), 1);
+    rideOnTrack("coast");
+    EXPECT_EQ(game.nextStage(10), 10);
+
+    // At time-up, a ghost that got farther stands, and so does a time.
+    rideOnTrack("canyon");
+    shared->saveElsewhere("canyon1.ghost.recording", "0.1;0,0,100000");
+    game.timeUpStage();
+    EXPECT_EQ(game.getGhostRecording(1)->back().position.z, 100000);
+    rideOnTrack("mountain");
+    shared->saveElsewhere("mountain1.ghost.time", 50.0f);
+    shared->saveElsewhere("mountain1.ghost.recording", "0.1;0,0,1");
+    game.timeUpStage();
+    EXPECT_EQ(game.getGhostTime(1), 50);
+    EXPECT_EQ(settings().getString("mountain1.ghost.recording"), "0.1;0,0,1");
 }
 
 TEST_F(Stages, ForgottenGhostsAndTimesStayForgotten) {

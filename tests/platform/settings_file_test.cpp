@@ -7,11 +7,13 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/maths.hpp"
+#include "engine/time.hpp"
 #include "support/folders.hpp"
 #include "support/log_capture.hpp"
 
@@ -36,6 +38,39 @@ void saveRound(SettingsStore& store, int round) {
     store.save();
 }
 
+/// Another program's hold on the file, through SQLite itself.
+class OtherProgram {
+public:
+    explicit OtherProgram(const fs::path& folder) {
+        sqlite3_open((folder / "settings.db").c_str(), &database_);
+        sqlite3_busy_timeout(database_, 5000);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    ~OtherProgram() { sqlite3_close(database_); }
+
+    void run(const char* sql) { ASSERT_EQ(sqlite3_exec(database_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+
+    int integer(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr);
+        const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        return value;
+    }
+
+private:
+    sqlite3* database_ = nullptr;
+};
+
+/// The engine's clock moves on by that long, and the store is given its chance to make a save that failed.
+void playFor(SettingsStore& store, float seconds) {
+    for (float played = 0; played < seconds; played += 0.1f) {
+        Time::advance(0.1f);
+        store.retryFailedSave();
+    }
+}
+
 /// The number of the round that the folder holds, which has to be there whole.
 int storedRound(const fs::path& folder) {
     const auto store = openSettingsFile(folder);
@@ -44,6 +79,77 @@ int storedRound(const fs::path& folder) {
     EXPECT_TRUE(store->getString("ghost") == ghostOf(round));
     return round;
 }
+
+/// Lower wins, as with best times.
+SettingsStore::Guard isLowerThanStored(float best) {
+    return [best](const SettingsView& stored) { return best < stored.getFloat("best").value_or(infinity); };
+}
+
+/// Byte 18 of the header names the oldest format that may write the file. One later than the library knows leaves the
+/// file readable and passing its check, but never written.
+void forbidWrites(const fs::path& file) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(18);
+    stream.put(3);
+}
+
+/// Renames a key in the index alone, keeping its order. The file still reads and passes a quick check, but a value that
+/// is deleted or replaced through the index lives on beside the new one.
+void damageIndex(const fs::path& file) {
+    std::size_t root = 0;
+    std::size_t pageSize = 0;
+    {
+        OtherProgram reader(file.parent_path());
+        root = reader.integer("SELECT rootpage FROM sqlite_master WHERE type = 'index'");
+        pageSize = reader.integer("PRAGMA page_size");
+    }
+    std::string contents = contentsOf(file);
+    const std::size_t key = contents.find("last", (root - 1) * pageSize);
+    ASSERT_LT(key, root * pageSize);
+    contents[key + 3] = 'u';
+    std::ofstream(file, std::ios::binary) << contents;
+}
+
+/// Counts the syncs of write-ahead logs, in front of the file system that SQLite uses.
+class WalSyncs {
+public:
+    WalSyncs() {
+        real_ = sqlite3_vfs_find(nullptr);
+        counting_ = *real_;
+        counting_.zName = "counting-wal-syncs";
+        counting_.xOpen = open;
+        sqlite3_vfs_register(&counting_, 1);
+    }
+    WalSyncs(const WalSyncs&) = delete;
+    WalSyncs& operator=(const WalSyncs&) = delete;
+    ~WalSyncs() {
+        sqlite3_vfs_register(real_, 1);
+        sqlite3_vfs_unregister(&counting_);
+    }
+
+    int count() const { return count_; }
+
+private:
+    static int open(sqlite3_vfs* /*vfs*/, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        const int result = real_->xOpen(real_, name, file, flags, outFlags);
+        if (result == SQLITE_OK && (flags & SQLITE_OPEN_WAL) && file->pMethods) {
+            realMethods_ = file->pMethods;
+            methods_ = *realMethods_;
+            methods_.xSync = [](sqlite3_file* log, int syncFlags) {
+                ++count_;
+                return realMethods_->xSync(log, syncFlags);
+            };
+            file->pMethods = &methods_;
+        }
+        return result;
+    }
+
+    static inline sqlite3_vfs* real_ = nullptr;
+    static inline sqlite3_vfs counting_{};
+    static inline const sqlite3_io_methods* realMethods_ = nullptr;
+    static inline sqlite3_io_methods methods_{};
+    static inline int count_ = 0;
+};
 
 TEST(SettingsFile, SavedValuesComeBackExactlyAndWithTheirTypes) {
     const TemporaryFolder top;
@@ -96,15 +202,75 @@ TEST(SettingsFile, ADamagedFileIsSetAsideUnchanged) {
     for (const auto& [damaged, aside] : cases) EXPECT_TRUE(contentsOf(folder.path() / aside) == damaged) << aside;
 }
 
-TEST(SettingsFile, AFullDiskLeavesTheOldSaveAndIsReportedOnce) {
+TEST(SettingsFile, AFileThatRefusesWritesOrFailsItsCheckIsSetAsideOnce) {
+    const std::pair<void (*)(const fs::path&), bool> cases[] = {{forbidWrites, true}, {damageIndex, false}};
+    for (const auto& [damage, keepsValues] : cases) {
+        const TemporaryFolder folder;
+        const fs::path file = folder.path() / "settings.db";
+        {
+            const auto store = openSettingsFile(folder.path());
+            store->setString("kept", "yes");
+            saveRound(*store, 1);
+        }
+        damage(file);
+        const std::string damaged = contentsOf(file);
+        {
+            const LogCapture log;
+            const auto store = openSettingsFile(folder.path());
+            EXPECT_EQ(store->getInt("last"), keepsValues ? std::optional(1) : std::nullopt) << keepsValues;
+            saveRound(*store, 2);
+            EXPECT_EQ(log.warnings.size(), 1u) << keepsValues;
+            EXPECT_TRUE(log.errors.empty()) << keepsValues;
+            EXPECT_TRUE(log.contains("it was moved to " + file.string() + ".damaged")) << keepsValues;
+        }
+        EXPECT_TRUE(contentsOf(folder.path() / "settings.db.damaged") == damaged);
+        const LogCapture log;
+        EXPECT_EQ(storedRound(folder.path()), 2);
+        EXPECT_EQ(openSettingsFile(folder.path())->getString("kept"),
+                  keepsValues ? std::optional<std::string>("yes") : std::nullopt);
+        EXPECT_TRUE(log.lines.empty()) << keepsValues;
+    }
+}
+
+TEST(SettingsFile, AReadOnlyFileIsReadAndKeptAsItIs) {
     const TemporaryFolder folder;
+    const fs::path file = folder.path() / "settings.db";
     saveRound(*openSettingsFile(folder.path()), 1);
+    const std::string before = contentsOf(file);
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The administrator may write even a read-only file, so someone else tries.
+        if (getuid() == 0 && setuid(65534) != 0) _exit(2);
+        bool sound = false;
+        {
+            const LogCapture log;
+            const auto store = openSettingsFile(folder.path());
+            const std::optional<int> atStart = store->getInt("last");
+            saveRound(*store, 2);
+            sound = atStart == 1 && store->getInt("last") == 2 && log.errors.size() == 1 && log.warnings.empty();
+        }
+        _exit(sound ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << "read-only file not read, or not reported once";
+    EXPECT_TRUE(contentsOf(file) == before);
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+}
+
+TEST(SettingsFile, AFullDiskLeavesTheOldSaveAndIsReportedOnce) {
     rlimit unlimited{};
     getrlimit(RLIMIT_FSIZE, &unlimited);
     const rlimit full{1000, unlimited.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
 
     for (const bool fullFromTheStart : {false, true}) {
+        const TemporaryFolder folder;
+        saveRound(*openSettingsFile(folder.path()), 1);
         const LogCapture log;
         if (fullFromTheStart) setrlimit(RLIMIT_FSIZE, &full);
         auto store = openSettingsFile(folder.path());
@@ -112,19 +278,24 @@ TEST(SettingsFile, AFullDiskLeavesTheOldSaveAndIsReportedOnce) {
         const std::optional<int> atStart = store->getInt("last");
         saveRound(*store, 2);
         saveRound(*store, 3);
+        playFor(*store, 3);
         const std::optional<int> inMemory = store->getInt("last");
-        store.reset();
         setrlimit(RLIMIT_FSIZE, &unlimited);
 
         EXPECT_EQ(atStart, 1);
         EXPECT_EQ(inMemory, 3);
         EXPECT_EQ(log.errors.size(), 1u);
         EXPECT_EQ(storedRound(folder.path()), 1);
+        // With room again, the save is made, unless the file could not be opened for writing at all.
+        playFor(*store, 3);
+        EXPECT_EQ(storedRound(folder.path()), fullFromTheStart ? 1 : 3) << fullFromTheStart;
+        store.reset();
+        EXPECT_EQ(log.errors.size(), 1u);
     }
     std::signal(SIGXFSZ, handler);
 }
 
-TEST(SettingsFile, TwoCopiesKeepEachOthersKeys) {
+TEST(SettingsFile, TwoCopiesKeepEachOthersKeysAndTheBetterBest) {
     const TemporaryFolder folder;
     const auto one = openSettingsFile(folder.path());
     const auto other = openSettingsFile(folder.path());
@@ -133,6 +304,102 @@ TEST(SettingsFile, TwoCopiesKeepEachOthersKeys) {
     other->save();
     EXPECT_EQ(storedRound(folder.path()), 1);
     EXPECT_EQ(openSettingsFile(folder.path())->getInt("other"), 5);
+
+    // A guarded save is decided on what the file holds then, and what is in memory follows the file.
+    one->setFloat("best", 30);
+    one->setString("ghost", "thirty");
+    EXPECT_TRUE(one->saveIf(isLowerThanStored(30)));
+    other->setFloat("best", 31);
+    other->setString("ghost", "thirty-one");
+    const unsigned revision = other->revision();
+    EXPECT_FALSE(other->saveIf(isLowerThanStored(31)));
+    EXPECT_NE(other->revision(), revision);
+    EXPECT_EQ(other->getFloat("best"), 30);
+    EXPECT_EQ(other->getString("ghost"), "thirty");
+    EXPECT_EQ(other->getInt("first"), 1);
+
+    // So is one that has to wait for a lock, when it is made.
+    OtherProgram locker(folder.path());
+    locker.run("BEGIN IMMEDIATE");
+    other->setFloat("best", 29);
+    other->setString("ghost", "twenty-nine");
+    EXPECT_TRUE(other->saveIf(isLowerThanStored(29)));
+    locker.run("COMMIT");
+    one->setFloat("best", 28);
+    one->setString("ghost", "twenty-eight");
+    EXPECT_TRUE(one->saveIf(isLowerThanStored(28)));
+    playFor(*other, 3);
+    EXPECT_EQ(other->getString("ghost"), "twenty-eight");
+
+    // Other settings: the last save wins.
+    one->setInt("other", 6);
+    one->save();
+    other->setInt("other", 7);
+    other->save();
+    const auto later = openSettingsFile(folder.path());
+    EXPECT_EQ(later->getInt("other"), 7);
+    EXPECT_EQ(later->getFloat("best"), 28);
+    EXPECT_EQ(later->getString("ghost"), "twenty-eight");
+}
+
+TEST(SettingsFile, ALockHeldForAMomentDelaysASaveWithoutAWord) {
+    const TemporaryFolder folder;
+    auto store = openSettingsFile(folder.path());
+    saveRound(*store, 1);
+    OtherProgram locker(folder.path());
+    const LogCapture log;
+
+    locker.run("BEGIN IMMEDIATE");
+    const auto start = std::chrono::steady_clock::now();
+    saveRound(*store, 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50)) << "longer than a frame";
+    playFor(*store, 3);
+    locker.run("COMMIT");
+    playFor(*store, 3);
+    EXPECT_EQ(storedRound(folder.path()), 2);
+
+    // At the end the store waits longer, for a lock that is let go of soon.
+    locker.run("BEGIN IMMEDIATE");
+    saveRound(*store, 3);
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        locker.run("COMMIT");
+    });
+    store.reset();
+    letGo.join();
+    EXPECT_EQ(storedRound(folder.path()), 3);
+    EXPECT_TRUE(log.errors.empty());
+
+    // Only a save that is locked out even then is given up, and said so.
+    store = openSettingsFile(folder.path());
+    locker.run("BEGIN IMMEDIATE");
+    saveRound(*store, 4);
+    store.reset();
+    locker.run("COMMIT");
+    EXPECT_EQ(storedRound(folder.path()), 3);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("database is locked; settings and best times cannot be saved"), std::string::npos);
+}
+
+TEST(SettingsFile, ProgressIsSyncedAtEachCommitAndSettingsAreNot) {
+    const TemporaryFolder folder;
+    const WalSyncs syncs;
+    const auto store = openSettingsFile(folder.path());
+    // The log's header is synced when it is first written.
+    store->setFloat("menu", 1);
+    store->save();
+    const int atStart = syncs.count();
+
+    store->setFloat("menu", 2);
+    store->save();
+    EXPECT_EQ(syncs.count(), atStart);
+    store->setFloat("best", 30);
+    EXPECT_TRUE(store->saveIf(isLowerThanStored(30)));
+    EXPECT_GT(syncs.count(), atStart);
+    const int afterBest = syncs.count();
+    store->setFloat("menu", 3);
+    store->save();
+    EXPECT_EQ(syncs.count(), afterBest);
 }
 
 TEST(SettingsFile, AProcessKilledAtAnyMomentLeavesItsLastWholeSave) {

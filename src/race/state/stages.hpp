@@ -42,13 +42,14 @@ struct StageState {
     /// In front of the settings store, by stage key.
     std::map<std::string, std::shared_ptr<Recording>> ghostRecordings;
     std::map<std::string, float> ghostRecordingsTimes;
+    unsigned ghostStoreRevision = 0;  ///< The store's revision for which the two above hold.
 
     Handle<AudioSource> menuSound;  ///< Also heard when a ghost is stored.
     float menuSoundVolume = 0.5f;
 
     VELZAR_FIELDS(StageState, (), (menuSound, menuSoundVolume),
                   (stage, stageStartTime, raceStartTime, stageLastTime, currentStageRecording, currentRaceRecording,
-                   ghostRecordings, ghostRecordingsTimes))
+                   ghostRecordings, ghostRecordingsTimes, ghostStoreRevision))
 };
 
 struct GhostState {
