@@ -53,8 +53,8 @@ struct Leaf {
 using Fields = std::map<std::string, Leaf>;
 
 bool isFloatingPoint(const TypeInfo& type) {
-    static const std::set<std::string_view> names = {"number", "vector of 2", "vector of 3", "vector of 4",
-                                                     "colour", "rotation (pitch, yaw, roll)", "rectangle"};
+    static const std::set<std::string_view> names = {
+        "number", "vector of 2", "vector of 3", "vector of 4", "colour", "rotation (pitch, yaw, roll)", "rectangle"};
     return names.contains(type.name);
 }
 
@@ -79,7 +79,9 @@ void read(Value value, const std::string& path, Fields& fields) {
             break;
         }
         case Kind::record:
-            for (const Field& field : type.fields) read(field.in(value.data), path + "." + std::string(field.name), fields);
+            for (const Field& field : type.fields) {
+                read(field.in(value.data), path + "." + std::string(field.name), fields);
+            }
             break;
         case Kind::list:
             fields[path + ".size"] = {std::to_string(type.size(value.data))};
@@ -89,7 +91,9 @@ void read(Value value, const std::string& path, Fields& fields) {
             break;
         case Kind::dictionary:
             fields[path + ".size"] = {std::to_string(type.keys(value.data).size())};
-            for (const std::string& key : type.keys(value.data)) read(type.entry(value.data, key), path + "." + key, fields);
+            for (const std::string& key : type.keys(value.data)) {
+                read(type.entry(value.data, key), path + "." + key, fields);
+            }
             break;
         case Kind::optional: read(type.content(value.data), path, fields); break;
     }
@@ -107,8 +111,8 @@ Fields readGame() {
     return fields;
 }
 
-/// The game as the restart leaves it, one whole frame after the reset so that what other components derive from the race
-/// has caught up, and as it is when the light turns green.
+/// The game as the restart leaves it, one whole frame after the reset so that what other components derive from the
+/// race has caught up, and as it is when the light turns green.
 struct Race {
     Fields reset;
     Fields start;

@@ -90,7 +90,7 @@ struct PoseState {
     int temporal_animationsUpdateNthUpdates = 3;
     float temporal_animationsUpdateNthUpdates_lapse = 0;  ///< Game time at which that ends.
 
-    /// What a restart puts back: the easing keeps the rhythm of a new race, and the time gathered in the last is dropped.
+    /// What a restart puts back: the easing starts its rhythm anew, and drops the time gathered in the last race.
     void restart() {
         animationsUpdateNthUpdate = 0;
         animationsUpdateNthDeltaTime = 0;
