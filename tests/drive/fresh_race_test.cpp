@@ -34,13 +34,15 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> keptFields =
      {"ghostRecordings", "ghostRecordingsTimes", "stageRecoverList"}},
     {"each race draws its music anew, other than the track that played", {"musicTrack"}},
     {"the line that announces the restart stays up through it", {"notificationTime"}},
-    {"the credits roll only in the intro run, which starts them anew", {"queuedCreditsi"}},
+    {"the credits roll only in the intro run, which starts them anew",
+     {"creditsTime", "queuedCredits", "queuedCreditsi", "queuedCreditsAlpha", "queuedCreditsTime"}},
     {"the dust in the air settles by itself",
      {"dustParticleDensity", "dustParticlesLifeTime", "dustParticleSystemTimeToDeactivate",
       "dustParticleUpdateNthUpdate"}},
     {"they only show how far the wheels have turned", {"wheelRotationAngle", "wheelSceneObjectCurrentFrame"}},
-    {"the menus' own: when they animate next, how long the tracks menu has been open, what the nitro indicator shows",
-     {"menuUpdateNthUpdate", "updateMenuTracksFrames", "turboIndicatorOn"}},
+    {"the menus' own: when they animate next, and so the hints' pulse; how long the tracks menu has been open; what "
+     "the nitro indicator shows",
+     {"menuUpdateNthUpdate", "menuMarkerColor", "updateMenuTracksFrames", "turboIndicatorOn"}},
 };
 
 /// One value, as text.
@@ -118,10 +120,12 @@ struct Race {
     Fields start;
 };
 
-constexpr int restartFrame = 3300;
+/// The intro run behind the title passes one checkpoint by then, and the ride two.
+constexpr int restartFrame = 5100;
 
 /// Plays the shipped game and restarts it at `restartFrame`. From then on the two games' clocks agree, and each draw
-/// gives the same number, however many draws each makes.
+/// gives the same number, however many draws each makes. The automatic throttle is off in both, as the ride's own
+/// throttle would switch it off in one.
 Race raceAfter(const std::function<void(Driver&)>& play, const std::function<void()>& restart) {
     Driver driver({.overrides = {"VEdevodovGameController.autoaccelconfig=-1"}});
     play(driver);
@@ -153,13 +157,13 @@ void chooseTrack() {
     game().selectedTracksMenu(entry, game().tracksMenu.entryAt(entry), 0);
 }
 
-/// Through the first checkpoint, and into a crash, which is still under way at the restart.
+/// Through two checkpoints, and into a crash, which is still under way at the restart.
 void ride(Driver& driver) {
     openTracksMenu(driver);
     chooseTrack();
     driver.setAutopilot(true);
-    for (int i = 0; i < 2700 && game().race.level < 2; ++i) driver.runFrames(1);
-    ASSERT_EQ(game().race.level, 2);
+    for (int i = 0; i < 4500 && game().race.level < 3; ++i) driver.runFrames(1);
+    ASSERT_EQ(game().race.level, 3);
 
     const float sideCrashSpeed = std::exchange(game().motion.sideCrashSpeed, 3.0f);
     driver.setAutopilot(false);

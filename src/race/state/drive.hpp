@@ -26,8 +26,8 @@ struct DriveState {
     float vibrationOutOfTarmac = 0.011f;
     Handle<SceneObject> applyVibrationToSceneObject;  ///< Without it the rider's own object shakes.
 
-    /// What a restart puts back: the bike stands, with its bars straight.
-    void restart() { verticalFiltered = horizontalFiltered = 0; }
+    /// What a restart puts back: the bike stands. The steering follows the controls by itself.
+    void restart() { verticalFiltered = 0; }
 
     float speed() const { return verticalFiltered + verticalIdle; }
     /// 1 at top speed.
