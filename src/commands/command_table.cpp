@@ -105,7 +105,7 @@ bool VEdevodovGameController::markAsPerformed(int z, int len, std::string_view s
 }
 
 bool VEdevodovGameController::resetCommands() {
-    trackCommands.executedCommands.clear();
+    trackCommands.restart();
     return true;
 }
 

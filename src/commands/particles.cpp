@@ -88,20 +88,9 @@ void updateSpray(Game& game, float deltaTime) {
 
 // Dust
 
-/// Calls `visit(configured, working, shadow)` for each setting.
-void forEachSetting(DustSettings& s, auto visit) {
-    visit(s.dustParticlesApplyLight, s.tmp_dustParticlesApplyLight, s.shadow_dustParticlesApplyLight);
-    visit(s.dustParticleDensityMultiplier, s.tmp_dustParticleDensityMultiplier, s.shadow_dustParticleDensityMultiplier);
-    visit(s.dustParticlesLifeTimeMultiplier, s.tmp_dustParticlesLifeTimeMultiplier,
-          s.shadow_dustParticlesLifeTimeMultiplier);
-    visit(s.dustParticlesColor, s.tmp_dustParticlesColor, s.shadow_dustParticlesColor);
-    visit(s.dustParticleShapePosition, s.tmp_dustParticleShapePosition, s.shadow_dustParticleShapePosition);
-    visit(s.dustParticleShapeScale, s.tmp_dustParticleShapeScale, s.shadow_dustParticleShapeScale);
-}
-
 /// A change of a configured value overrides what commands have set.
 void adoptChanges(DustSettings& settings) {
-    forEachSetting(settings, [](const auto& configured, auto& working, auto& shadow) {
+    settings.forEachSetting([](const auto& configured, auto& working, auto& shadow) {
         if (configured != shadow) working = shadow = configured;
     });
 }
@@ -186,24 +175,6 @@ void updateParticles(Game& game, float deltaTime) {
     updateSmoke(game);
     updateSpray(game, deltaTime);
     updateDust(game, deltaTime);
-}
-
-void resetSpray(SprayState& spray) {
-    const SprayState fresh;
-    spray.wheelParticleMultiplier = fresh.wheelParticleMultiplier;
-    spray.wheelParticleMultiplierWhenTarmac = fresh.wheelParticleMultiplierWhenTarmac;
-    spray.wheelParticleMultiplierWhenOutside = fresh.wheelParticleMultiplierWhenOutside;
-    spray.wheelParticleMultiplierWhenBraking = fresh.wheelParticleMultiplierWhenBraking;
-}
-
-void resetDust(DustSettings& settings) {
-    forEachSetting(settings,
-                   [](const auto& configured, auto& working, auto& shadow) { working = shadow = configured; });
-    settings.tmp_dustParticlesApplyLight = settings.dustParticlesApplyLightOnFirstLevel;
-    settings.tmp_dustParticleDensityMultiplier = settings.dustParticleDensityMultiplierOnFirstLevel;
-    settings.tmp_dustParticlesLifeTimeMultiplier = settings.dustParticlesLifeTimeMultiplierOnFirstLevel;
-    settings.tmp_dustParticleShapePosition = settings.dustParticleShapePositionOnFirstLevel;
-    settings.tmp_dustParticleShapeScale = settings.dustParticleShapeScaleOnFirstLevel;
 }
 
 void VEdevodovGameController::performUpdateParticleSystem(Handle<SceneObject> root, bool emitting, int maxdepth) {

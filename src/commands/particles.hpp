@@ -10,8 +10,4 @@ class VEdevodovGameController;
 /// One frame of all three. It comes after the lighting, which tints the dust.
 void updateParticles(VEdevodovGameController& game, float deltaTime);
 
-/// Both are for a new race.
-void resetSpray(SprayState& spray);
-void resetDust(DustSettings& settings);
-
 }  // namespace velzar

@@ -1,7 +1,6 @@
 // Putting the race back to its beginning, and the way from a race through the intro run to the tracks menu.
 #include <fmt/core.h>
 
-#include "commands/particles.hpp"
 #include "commands/sky.hpp"
 #include "core/clock.hpp"
 #include "core/logging.hpp"
@@ -24,26 +23,6 @@ void logBanner(std::string_view step) {
     GUtils::log(fmt::format("--------------- {} ---------------", step));
 }
 
-void clearScore() {
-    controllerStatics().score = controllerStatics().displayScore = 0;
-}
-
-/// Takes back all that the last race's track commands have done, but for the hour.
-void undoTrackCommands(Game& game) {
-    game.resetCommands();
-    game.slides.lastProcessedCommandsZ = SlidePipelineState::noSlideYet;
-    game.nitro.nitrOFF = false;
-    resetDust(game.dustSettings);
-
-    FogState& fog = game.fog;
-    fog.fogNearFactorMultiplier = fog.atStartUp.nearFactor;
-    fog.fogFarFactorMultiplier = fog.atStartUp.farFactor;
-    fog.fogColorOverride = fog.atStartUp.colorOverride;
-
-    const auto& track = trackStatics().currentTrackEntry;
-    game.performFloorChange(track ? track->startingFloorTexture : 0, FloorBlendState::defaultSpeed);
-}
-
 void returnToStartLine(VEdevodovActor& rider) {
     rider.position = {};
     if (VEdevodov3DArea* road = rider.getArea()) {
@@ -53,12 +32,16 @@ void returnToStartLine(VEdevodovActor& rider) {
     }
 }
 
+/// Ends a crash that is under way, and stands the bike at rest, straight and without nitro.
 void stopBike(Game& game) {
     game.animateCrashEnd(GUtils::deltaTime());
-    game.drive.verticalFiltered = 0;
-    game.motor.verticalFilteredAccel = 0;
-    game.motion.horizontalAngle = 0;
-    game.nitro.lastNitroTime = lowestFloat;
+    game.pose.restart();
+    game.crash.restart();
+    game.debris.restart();
+    game.drive.restart();
+    game.motor.restart();
+    game.motion.restart();
+    game.nitro.restart();
     if (game.playerActor) game.playerActor->setSpeed({}).setNitro(false).setCanNitro(false);
 }
 
@@ -74,7 +57,7 @@ void startRaceMusic(Game& game) {
 
 void VEdevodovGameController::performRestart() {
     logBanner("performRestart");
-    clearScore();
+    controllerStatics().restartScore();
     setRank(-1, -1);
     race.finished = false;
     // The rider goes on behind the fade, perhaps on another track by now, whose records this run must not set.
@@ -96,27 +79,33 @@ void VEdevodovGameController::performRestart() {
     restoreCameraSetting();
 }
 
+// Each topic's state puts back what a restart resets; the order of the topics is the one that a new race needs.
 void VEdevodovGameController::performRestartFinish() {
     logBanner("performRestartFinish");
-    clearScore();
+    controllerStatics().restartScore();
     log("performRestart: RESTART!");
     resetScore();
     restartFade.lastRestartTime = GUtils::absoluteTime();
     if (setup.debugMode && roadObject && roadObject->actionWhenPlayerStarts != FileAction::none) roadObject->reload();
 
-    race.level = 1;
+    race.restart();
     VEdevodovEnemyController::setLevel(race.level);
     resetStage();
     vaccelerometer_reset();
-    resetSpray(spray);
+    dustSettings.restart();
+    spray.restart();
     if (race.intro) initCredits();
-    undoTrackCommands(*this);
+
+    // All that the last race's track commands have done is taken back, but for the hour, which the day sets anew.
+    resetCommands();
+    slides.restart();
+    fog.restart();
+    const auto& track = trackStatics().currentTrackEntry;
+    performFloorChange(track ? track->startingFloorTexture : 0, FloorBlendState::defaultSpeed);
 
     if (playerActor) returnToStartLine(*playerActor);
     stopBike(*this);
-    race.timeUp = race.gameOver = false;
-    timing.countdownStarted = false;
-    timing.lastLap = 0;
+    timing.restart();
 
     if (!race.intro) startRaceMusic(*this);
     beginDay();

@@ -93,7 +93,8 @@ void resetSky(SkyState& sky, SunState& sun) {
     putAtOrigin(sun.skyLightsParentObject, VEdevodovGameController::getDefaultSunRotation());
     putAtOrigin(sun.skyLightsObject, lookRotation(axisUp, axisForward));
     if (sun.skyLightsSunObjectMaterial) sun.skyLightsSunObjectMaterial->color = Colors::white.withAlpha(0);
-    sky.skyObject1Delta = sky.skyObject2Delta = sun.skyLightsParentObjectDelta = 0;
+    sky.restart();
+    sun.restart();
 }
 
 }  // namespace velzar

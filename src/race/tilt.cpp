@@ -48,7 +48,7 @@ float VEdevodovGameController::vaccelerometer_get(float deltaTime) {
 }
 
 void VEdevodovGameController::vaccelerometer_reset() {
-    tilt = {.relativeAccelerometer = tilt.relativeAccelerometer};
+    tilt.restart();
 }
 
 }  // namespace velzar

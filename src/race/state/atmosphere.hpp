@@ -45,6 +45,13 @@ struct FogState {
         bool colorOverride = false;
     } atStartUp;
 
+    /// What a restart puts back: what track commands have set. The colour on show follows by itself.
+    void restart() {
+        fogNearFactorMultiplier = atStartUp.nearFactor;
+        fogFarFactorMultiplier = atStartUp.farFactor;
+        fogColorOverride = atStartUp.colorOverride;
+    }
+
     VELZAR_FIELDS(FogState, (),
                   (fogNearFactorMultiplier, fogFarFactorMultiplier, fogColorOverride, fogColorValue, fogcolor), ())
 };
@@ -82,6 +89,9 @@ struct SkyState {
     std::shared_ptr<Material> sideFogMaterial;
     std::shared_ptr<Material> skyGradientMaterial;
 
+    /// What a restart puts back of the layers' turns. The dome keeps its own, and the objects are put back apart.
+    void restart() { skyObject1Delta = skyObject2Delta = 0; }
+
     VELZAR_FIELDS(SkyState, (),
                   (skyObject, skyObjectComb, skyObjectPositionOffset, skyObjectDelta, skyObject1,
                    skyObject1PositionOffset, skyObject1Mult, skyObject1Anim, skyObject1Delta, skyObject2,
@@ -104,6 +114,9 @@ struct SunState {
     Handle<SceneObject> sunSpriteObject;                ///< Set when the disc's own scale has been noted in the next.
     Vec3 skyLightsSunObjectMaterialScale{1, 1, 1};
     float skyLightsSunObjectMaterialScaleMultiplier = 1;
+
+    /// What a restart puts back of the sun's turn. The objects are put back apart.
+    void restart() { skyLightsParentObjectDelta = 0; }
 
     VELZAR_FIELDS(SunState, (),
                   (skyLightsParentObject, skyLightsParentObjectMult, skyLightsParentObjectAnim,

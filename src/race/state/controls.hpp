@@ -34,6 +34,9 @@ struct TiltState {
     float minAccelerometer = 0;
     float maxAccelerometer = 0;
 
+    /// What a restart puts back: all but the player's choice of measure.
+    void restart() { *this = {.relativeAccelerometer = relativeAccelerometer}; }
+
     VELZAR_FIELDS(TiltState, (), (relativeAccelerometer),
                   (alreadyAccelerometerActivated, accelerometerActive, accelerometerActivated,
                    timeAccelerometerDeactivated, filtAccelerometer, filtAccelerometerMiddle, minmaxAccelerometer,

@@ -29,6 +29,18 @@ struct CrashState {
     float animateCrashTurnTime = -1;  ///< When the rider rolls onto one side. Never for 0 or less.
     float animateCrashWhen = 0;       ///< Game time of the last frame of the slide.
 
+    /// What a restart puts back, once the crash has been ended. Between crashes the rest is only read by the next one,
+    /// which sets it anew.
+    void restart() {
+        const CrashState fresh;
+        crashed = fresh.crashed;
+        crashedActorVisible = fresh.crashedActorVisible;
+        crashedAngleSpin = fresh.crashedAngleSpin;
+        animateCrashTime = fresh.animateCrashTime;
+        animateCrashTurnTime = fresh.animateCrashTurnTime;
+        animateCrashWhen = fresh.animateCrashWhen;
+    }
+
     VELZAR_FIELDS(CrashState, (),
                   (crashSound, crashSoundVolume, verticalBrakeCrashFilter, crashedVibrationAmplitude1,
                    crashedVibrationFrequency1, crashedVibrationAmplitude2, crashedVibrationFrequency2,
@@ -47,6 +59,9 @@ struct DebrisState {
     std::vector<Quat> crashedVehiclePartsRotTarget;          ///< Lying on one side.
     std::vector<float> crashedVehiclePartsRotTargetApply;    ///< The transition time to that; 0 once it spins freely.
     float animateCrashApplyTransition = 0;                   ///< Eases the free spin in, 0..1.
+
+    /// What a restart puts back, once the crash's copies are gone. The pieces of the bike stay.
+    void restart() { *this = {.animationVehicleParts = animationVehicleParts}; }
 
     VELZAR_FIELDS(DebrisState, (), (animationVehicleParts),
                   (crashedVehicleParts, crashedVehiclePartsPosSpeeds, crashedVehiclePartsEulerRotSpeeds,

@@ -26,6 +26,9 @@ struct DriveState {
     float vibrationOutOfTarmac = 0.011f;
     Handle<SceneObject> applyVibrationToSceneObject;  ///< Without it the rider's own object shakes.
 
+    /// What a restart puts back: the bike stands. The steering follows the controls by itself.
+    void restart() { verticalFiltered = 0; }
+
     float speed() const { return verticalFiltered + verticalIdle; }
     /// 1 at top speed.
     float speedRatio() const { return ratioOrZero(speed(), verticalMultiplier); }

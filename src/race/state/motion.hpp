@@ -50,6 +50,9 @@ struct MotionState {
     float horizontalAngleDamp = 19;  ///< The part of a forced turn that is covered in a second.
     float horizontalDampeningOnBorder = 0.3f;
 
+    /// What a restart puts back: the bike points along the road.
+    void restart() { horizontalAngle = 0; }
+
     VELZAR_FIELDS(MotionState, (),
                   (behaviour, degreesToRadians, eulerMultiplier, horizontalRollMultiplier, horizontalMultiplier,
                    eulerFilter, eulerRotatesActor, eulerRotatesActorMultiplier, frontWheelToCarRotationMultiplier,

@@ -29,6 +29,12 @@ struct NitroState {
     float lastNitroButtonTime = lowestFloat;   ///< The first half of a double press.
     bool lastAccelerationEnabledNitro = true;  ///< The throttle has been held since the last start.
 
+    /// What a restart puts back: the nitro is the track's again, and ready as at the program's start.
+    void restart() {
+        nitrOFF = false;
+        lastNitroTime = lastNitroButtonTime = lowestFloat;
+    }
+
     VELZAR_FIELDS(NitroState, (),
                   (verticalWithNitroTime, verticalWithoutNitroTime, verticalWithNitroNeededSpeed,
                    verticalWithNitroPressInterval, verticalWithNitro, verticalMultiplierWithNitro, extraNitroSpeed,

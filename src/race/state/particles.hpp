@@ -33,6 +33,15 @@ struct SprayState {
     float wheelParticlesAlphaWhenMax = 0.7f;
     float wheelParticleSystemTimeToDeactivate = 0;  ///< Seconds left for the last particles to fade.
 
+    /// What a restart puts back: no spray, and the strengths that track commands may have changed.
+    void restart() {
+        const SprayState fresh;
+        wheelParticleMultiplier = fresh.wheelParticleMultiplier;
+        wheelParticleMultiplierWhenTarmac = fresh.wheelParticleMultiplierWhenTarmac;
+        wheelParticleMultiplierWhenOutside = fresh.wheelParticleMultiplierWhenOutside;
+        wheelParticleMultiplierWhenBraking = fresh.wheelParticleMultiplierWhenBraking;
+    }
+
     VELZAR_FIELDS(SprayState, (),
                   (enableWheelParticleSystemManagement, wheelParticleSystem, wheelDustParticleSystem,
                    wheelParticleMultiplier, wheelParticleMultiplierWhenTarmac, wheelParticleMultiplierWhenOutside,
@@ -106,6 +115,28 @@ struct DustSettings {
     Vec3 tmp_dustParticleShapeScale{14, 3.5f, 8};
     Vec3 shadow_dustParticleShapeScale{14, 3.5f, 8};
     Vec3 dustParticleShapeScaleOnFirstLevel{14, 3.5f, 8};
+
+    /// Calls `visit(configured, working, shadow)` for each setting.
+    void forEachSetting(auto visit) {
+        visit(dustParticlesApplyLight, tmp_dustParticlesApplyLight, shadow_dustParticlesApplyLight);
+        visit(dustParticleDensityMultiplier, tmp_dustParticleDensityMultiplier, shadow_dustParticleDensityMultiplier);
+        visit(dustParticlesLifeTimeMultiplier, tmp_dustParticlesLifeTimeMultiplier,
+              shadow_dustParticlesLifeTimeMultiplier);
+        visit(dustParticlesColor, tmp_dustParticlesColor, shadow_dustParticlesColor);
+        visit(dustParticleShapePosition, tmp_dustParticleShapePosition, shadow_dustParticleShapePosition);
+        visit(dustParticleShapeScale, tmp_dustParticleShapeScale, shadow_dustParticleShapeScale);
+    }
+
+    /// What a restart puts back: what commands have set is forgotten, and the first level's values are applied. The
+    /// shadows keep the configured values, so the first level's last until a configured value changes.
+    void restart() {
+        forEachSetting([](const auto& configured, auto& working, auto& shadow) { working = shadow = configured; });
+        tmp_dustParticlesApplyLight = dustParticlesApplyLightOnFirstLevel;
+        tmp_dustParticleDensityMultiplier = dustParticleDensityMultiplierOnFirstLevel;
+        tmp_dustParticlesLifeTimeMultiplier = dustParticlesLifeTimeMultiplierOnFirstLevel;
+        tmp_dustParticleShapePosition = dustParticleShapePositionOnFirstLevel;
+        tmp_dustParticleShapeScale = dustParticleShapeScaleOnFirstLevel;
+    }
 
     VELZAR_FIELDS(DustSettings, (),
                   (dustParticlesApplyLight, dustParticlesApplyLightOnFirstLevel, dustParticleDensityMultiplier,

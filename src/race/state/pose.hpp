@@ -90,6 +90,12 @@ struct PoseState {
     int temporal_animationsUpdateNthUpdates = 3;
     float temporal_animationsUpdateNthUpdates_lapse = 0;  ///< Game time at which that ends.
 
+    /// What a restart puts back: the easing starts its rhythm anew, and drops the time gathered in the last race.
+    void restart() {
+        animationsUpdateNthUpdate = 0;
+        animationsUpdateNthDeltaTime = 0;
+    }
+
     VELZAR_FIELDS(PoseState, (),
                   (animations, animationMixTarget, animationMixSources, animatePositions, animateRotations,
                    animateScales, animationMixTime, animationsUpdateNthUpdates, fluidAnimationsUpdates),

@@ -24,6 +24,15 @@ struct RaceState {
     float lastInputTime = 0;             ///< The last press on the game-over screen.
     int performStartAgainInNFrames = 0;  ///< Counts down to a start that needs no press.
 
+    /// What a restart puts back. `finished` is cleared as soon as the restart is asked for, so that nothing that the
+    /// rider does behind the fade counts. The rank is cleared then too, but the enemies go on ranking the last race
+    /// behind the fade, and are held still from here to the green light.
+    void restart() {
+        level = 1;
+        timeUp = gameOver = false;
+        gameModeRank = gameModeRankLast = -1;
+    }
+
     /// "2/6", or nothing without opponents.
     std::string rankText() const {
         if (gameModeRank < 1 || gameModeRankLast < 2) return "";
@@ -49,6 +58,14 @@ struct CountdownState {
     float bestLapTime = largestFloat;
     float lastStageBegin = 0;
 
+    /// What a restart puts back. Forgetting the second last shown makes the new race show its first one. `bestLapTime`
+    /// stays: it is the best since the program started.
+    void restart() {
+        countdownStarted = false;
+        lastCountdownValue = CountdownState{}.lastCountdownValue;
+        lastLap = 0;
+    }
+
     VELZAR_FIELDS(CountdownState, (), (countdown, initialCountdownValue, countdownValuePerLap),
                   (countdownValue, lastCountdownValue, countdownStarted, lastLap, lastLapBegin, bestLapTime,
                    lastStageBegin))
@@ -62,6 +79,9 @@ struct SlidePipelineState {
     bool inenable = true;
     int inpipelinemask = 1;  ///< Bit 0 enables the hand-over.
     int inpipelinestep = 0;
+
+    /// What a restart puts back: the slides of the last race are not walked back over.
+    void restart() { lastProcessedCommandsZ = noSlideYet; }
 
     VELZAR_FIELDS(SlidePipelineState, (), (inenable, inpipelinemask), (lastProcessedCommandsZ, inpipelinestep))
 };

@@ -20,6 +20,9 @@ struct EngineSoundState {
     float engineSoundLastPitch = -1;  ///< As last given to the source.
     float engineSoundLastVolume = -1;
 
+    /// What a restart puts back: the engine idles. The sound follows it by itself.
+    void restart() { verticalFilteredAccel = 0; }
+
     VELZAR_FIELDS(EngineSoundState, (),
                   (engineSound, engineSoundIdlePitch, engineSoundMaxPitch, engineSoundIdleVolume,
                    engineSoundAtSpeedVolume, engineSoundMaxVolume, verticalFilterAccel),

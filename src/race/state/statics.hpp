@@ -29,6 +29,12 @@ struct ControllerStatics {
     int timeAmountExtraScore = 0;  ///< The seconds last earned with points.
     float timetimeExtraScore = 0;  ///< Game time until which those are shown.
 
+    /// What a restart clears: the score, and what is shown of the last race's awards. The top score stays.
+    void restartScore() {
+        score = previousScore = displayScore = extraScore = multExtraScore = timeAmountExtraScore = 0;
+        timeExtraScore = timetimeExtraScore = 0;
+    }
+
     VELZAR_FIELDS(ControllerStatics, (), (),
                   (instance, pitlaneLights, globalSfxVolume, cameraUseGameTime, collisionStatus, score, previousScore,
                    displayScore, topScore, extraScore, multExtraScore, timeExtraScore, timeAmountExtraScore,

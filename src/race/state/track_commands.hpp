@@ -38,6 +38,9 @@ struct TrackCommandState {
     std::shared_ptr<ControllerCommandStatus> commandsStatus;  ///< None when the table failed its check.
     std::set<std::string, std::less<>> executedCommands;      ///< Keys of the checkpoints passed in this race.
 
+    /// What a restart puts back: every command may run once again. The status's count of checkpoints goes on.
+    void restart() { executedCommands.clear(); }
+
     VELZAR_FIELDS(TrackCommandState, (), (), (commandsStatus))
 };
 

@@ -1,0 +1,263 @@
+// A restart gives a fresh race: after a ride, the game stands as it does when a track is chosen from the title.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "core/clock.hpp"
+#include "drive/driver.hpp"
+#include "engine/random.hpp"
+#include "engine/time.hpp"
+#include "engine/type_info.hpp"
+#include "race/actor.hpp"
+#include "race/game_controller.hpp"
+#include "support/log_capture.hpp"
+
+namespace velzar::drive {
+namespace {
+
+using Kind = TypeInfo::Kind;
+
+/// The fields that a restart keeps on purpose, by the reason. A name covers the parts and elements of its field.
+const std::vector<std::pair<std::string, std::vector<std::string>>> keptFields = {
+    {"they belong to the program's run, not to one race",
+     {"topScore", "bestLapTime", "alreadyShowWelcomeMessage", "commandsStatus.executedCommandCount"}},
+    {"the player's best times and ghosts, which the settings file keeps and the next race rides against",
+     {"ghostRecordings", "ghostRecordingsTimes", "stageRecoverList"}},
+    {"each race draws its music anew, other than the track that played", {"musicTrack"}},
+    {"the line that announces the restart stays up through it", {"notificationTime"}},
+    {"the credits roll only in the intro run, which starts them anew",
+     {"creditsTime", "queuedCredits", "queuedCreditsi", "queuedCreditsAlpha", "queuedCreditsTime"}},
+    {"the dust in the air settles by itself",
+     {"dustParticleDensity", "dustParticlesLifeTime", "dustParticleSystemTimeToDeactivate",
+      "dustParticleUpdateNthUpdate"}},
+    {"they only show how far the wheels have turned", {"wheelRotationAngle", "wheelSceneObjectCurrentFrame"}},
+    {"the menus' own: when they animate next, and so the hints' pulse; how long the tracks menu has been open; what "
+     "the nitro indicator shows",
+     {"menuUpdateNthUpdate", "menuMarkerColor", "updateMenuTracksFrames", "turboIndicatorOn"}},
+};
+
+/// One value, as text.
+struct Leaf {
+    std::string text;
+    bool eases = false;  ///< A floating-point number, or a vector, colour or rotation of them.
+};
+
+/// Every value by its path, such as "VEdevodovGameController.cameraOffset".
+using Fields = std::map<std::string, Leaf>;
+
+bool isFloatingPoint(const TypeInfo& type) {
+    static const std::set<std::string_view> names = {
+        "number", "vector of 2", "vector of 3", "vector of 4", "colour", "rotation (pitch, yaw, roll)", "rectangle"};
+    return names.contains(type.name);
+}
+
+std::string pathOf(const SceneObject& object) {
+    return object.parent() ? pathOf(*object.parent()) + "/" + object.name : object.name;
+}
+
+void read(Value value, const std::string& path, Fields& fields) {
+    if (!value) {
+        fields[path] = {"null"};
+        return;
+    }
+    const TypeInfo& type = *value.type;
+    switch (type.kind) {
+        case Kind::scalar: fields[path] = {type.format(value.data), isFloatingPoint(type)}; break;
+        case Kind::asset: fields[path] = {type.format(value.data)}; break;
+        case Kind::reference: {
+            const Entity* target = static_cast<AnyHandle*>(value.data)->entity();
+            const auto* component = dynamic_cast<const Component*>(target);
+            const auto* object = component ? &component->object() : dynamic_cast<const SceneObject*>(target);
+            fields[path] = {object ? pathOf(*object) : "null"};
+            break;
+        }
+        case Kind::record:
+            for (const Field& field : type.fields) {
+                read(field.in(value.data), path + "." + std::string(field.name), fields);
+            }
+            break;
+        case Kind::list:
+            fields[path + ".size"] = {std::to_string(type.size(value.data))};
+            for (std::size_t i = 0; i < type.size(value.data); ++i) {
+                read(type.element(value.data, i), fmt::format("{}.{}", path, i), fields);
+            }
+            break;
+        case Kind::dictionary:
+            fields[path + ".size"] = {std::to_string(type.keys(value.data).size())};
+            for (const std::string& key : type.keys(value.data)) {
+                read(type.entry(value.data, key), path + "." + key, fields);
+            }
+            break;
+        case Kind::optional: read(type.content(value.data), path, fields); break;
+    }
+}
+
+VEdevodovGameController& game() {
+    return *VEdevodovGameController::instance();
+}
+
+/// The game controller with its static part, and the player's rider.
+Fields readGame() {
+    Fields fields;
+    read(valueOf(game()), "VEdevodovGameController", fields);
+    read(valueOf(*game().playerActor), "playerActor", fields);
+    return fields;
+}
+
+/// The game as the restart leaves it, one whole frame after the reset so that what other components derive from the
+/// race has caught up, and as it is when the light turns green.
+struct Race {
+    Fields reset;
+    Fields start;
+};
+
+/// The intro run behind the title passes one checkpoint by then, and the ride two.
+constexpr int restartFrame = 5100;
+
+/// Plays the shipped game and restarts it at `restartFrame`. From then on the two games' clocks agree, and each draw
+/// gives the same number, however many draws each makes. The automatic throttle is off in both, as the ride's own
+/// throttle would switch it off in one.
+Race raceAfter(const std::function<void(Driver&)>& play, const std::function<void()>& restart) {
+    Driver driver({.overrides = {"VEdevodovGameController.autoaccelconfig=-1"}});
+    play(driver);
+    driver.setAutopilot(false);
+    driver.runFrames(restartFrame - Time::frameCount());
+    replaceRandom([] { return 0.5f; });
+    restart();
+
+    Race race;
+    while (game().restartFade.resetIsPending()) driver.runFrames(1);
+    driver.runFrames(1);
+    race.reset = readGame();
+    while (game().pitlane.isCounting()) driver.runFrames(1);
+    race.start = readGame();
+    return race;
+}
+
+void openTracksMenu(Driver& driver) {
+    driver.runFrames(240);
+    driver.send(KeyEvent{Key::Return, true});
+    driver.runFrames(1);
+    driver.send(KeyEvent{Key::Return, false});
+    driver.runFrames(30);
+}
+
+/// What OK does in the tracks menu.
+void chooseTrack() {
+    const int entry = game().tracksMenu.tracksMenuOffset;
+    game().selectedTracksMenu(entry, game().tracksMenu.entryAt(entry), 0);
+}
+
+/// Through two checkpoints, and into a crash, which is still under way at the restart.
+void ride(Driver& driver) {
+    openTracksMenu(driver);
+    chooseTrack();
+    driver.setAutopilot(true);
+    for (int i = 0; i < 4500 && game().race.level < 3; ++i) driver.runFrames(1);
+    ASSERT_EQ(game().race.level, 3);
+
+    const float sideCrashSpeed = std::exchange(game().motion.sideCrashSpeed, 3.0f);
+    driver.setAutopilot(false);
+    driver.send(KeyEvent{Key::Up, true});
+    driver.send(KeyEvent{Key::Right, true});
+    for (int i = 0; i < 300 && !game().crash.crashed; ++i) driver.runFrames(1);
+    driver.send(KeyEvent{Key::Up, false});
+    driver.send(KeyEvent{Key::Right, false});
+    game().motion.sideCrashSpeed = sideCrashSpeed;
+    ASSERT_TRUE(game().crash.crashed);
+    ASSERT_LT(Time::frameCount(), restartFrame - 60);
+}
+
+/// What "Restart" does in the options menu.
+void restartFromTheMenu() {
+    game().performUpdateSettingFromMenu(false, MUX_MENU_ENTRIES::RESTART, -1, true, GUtils::absoluteTime());
+}
+
+/// The name by which the list of kept fields knows the value at that path, if it lists it.
+std::optional<std::string> keptName(const std::string& path) {
+    const std::string_view name = std::string_view(path).substr(path.find('.') + 1);
+    for (const auto& [reason, names] : keptFields) {
+        for (const std::string& kept : names) {
+            if (name == kept || (name.starts_with(kept) && name[kept.size()] == '.')) return kept;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Empty for a text that is not all numbers.
+std::vector<float> numbersIn(const std::string& text) {
+    std::vector<float> numbers;
+    std::istringstream parts(text);
+    for (std::string part; std::getline(parts, part, ',');) {
+        std::istringstream number(part);
+        float value = 0;
+        if (!(number >> value) || !number.eof()) return {};
+        numbers.push_back(value);
+    }
+    return numbers;
+}
+
+/// Within a thousandth of the greater, or of 1.
+bool nearlyEqual(const std::string& a, const std::string& b) {
+    const std::vector<float> left = numbersIn(a);
+    const std::vector<float> right = numbersIn(b);
+    if (left.empty() || left.size() != right.size()) return false;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        const float scale = std::max({1.0f, std::abs(left[i]), std::abs(right[i])});
+        if (!(std::abs(left[i] - right[i]) <= 1e-3f * scale)) return false;
+    }
+    return true;
+}
+
+std::string textAt(const Fields& fields, const std::string& path) {
+    const auto found = fields.find(path);
+    return found == fields.end() ? "(none)" : found->second.text;
+}
+
+// Every field that the game controller and the rider describe takes part, so a new one fails here until a restart
+// resets it or the list above keeps it.
+TEST(Restart, LeavesTheGameAsChoosingATrackFromTheTitleDoes) {
+    const LogCapture log;
+    const Race chosen = raceAfter(openTracksMenu, chooseTrack);
+    const Race restarted = raceAfter(ride, restartFromTheMenu);
+
+    std::set<std::string> paths;
+    for (const Fields* fields : {&chosen.reset, &restarted.reset}) {
+        for (const auto& [path, leaf] : *fields) paths.insert(path);
+    }
+    std::set<std::string> reported;
+    for (const std::string& path : paths) {
+        const std::string expected = textAt(chosen.reset, path);
+        const std::string actual = textAt(restarted.reset, path);
+        if (actual == expected || keptName(path)) continue;
+        // What eases toward the ride may still be on its way at the reset, but must have arrived by the start.
+        const bool eases = chosen.reset.contains(path) && chosen.reset.at(path).eases;
+        if (eases && nearlyEqual(textAt(restarted.start, path), textAt(chosen.start, path))) continue;
+
+        const std::string field = path.substr(0, path.find('.', path.find('.') + 1));
+        if (!reported.insert(field).second) continue;
+        ADD_FAILURE() << path << " is " << actual << " after a restart, but " << expected
+                      << " when a track is chosen from the title"
+                      << (eases ? fmt::format("; at the green light {}, but {}", textAt(restarted.start, path),
+                                              textAt(chosen.start, path))
+                                : "");
+    }
+    for (const auto& [reason, names] : keptFields) {
+        for (const std::string& kept : names) {
+            EXPECT_TRUE(std::ranges::any_of(paths, [&](const std::string& path) { return keptName(path) == kept; }))
+                << "the kept " << kept << " is no field";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velzar::drive
