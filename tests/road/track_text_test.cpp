@@ -92,7 +92,13 @@ TEST_F(TrackTexts, ATextThatDeclaresThousandsOfCharactersManyTimesIsReadInAMomen
     read(text);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(road.designDefinitions.size(), std::size_t{characters});
-    EXPECT_LT(taken.count(), 10.0);  // Seconds. Comparing each declaration with all the earlier ones takes 20.
+    // Seconds. Comparing each declaration with all the earlier ones takes 20, and the sanitizers slow all fourfold.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr double longest = 24;
+#else
+    constexpr double longest = 6;
+#endif
+    EXPECT_LT(taken.count(), longest);
 }
 
 TEST_F(TrackTexts, TemplateListCountsFromZeroOrOne) {
