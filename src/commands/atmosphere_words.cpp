@@ -41,8 +41,12 @@ Meaning withNumber(std::function<void(VEdevodovGameController&, float)> apply) {
             apply(call.game, number);
             return;
         }
-        GUtils::logError(fmt::format("Command '{}' needs a number, not '{}', source:(name={}, z={}, designLine=-)",
-                                     call.word, call.args.value_or(""), call.run.sourcename, call.run.z));
+        // At every slide passed.
+        const auto line = [&](std::string_view z) {
+            return fmt::format("Command '{}' needs a number, not '{}', source:(name={}, z={}, designLine=-)", call.word,
+                               call.args.value_or(""), call.run.sourcename, z);
+        };
+        GUtils::logRepeating(GUtils::ERROR, line(std::to_string(call.run.z)), line("?"));
     }};
 }
 

@@ -7,7 +7,9 @@ namespace velzar {
 namespace {
 
 void reportVariable(const CommandRun& run, std::string_view problem) {
-    GUtils::logError("performCommandsFor: variable " + run.variable_name.value_or("").append(problem));
+    // At every slide passed.
+    GUtils::logRepeating(GUtils::ERROR,
+                         "performCommandsFor: variable " + run.variable_name.value_or("").append(problem));
 }
 
 }  // namespace

@@ -19,9 +19,11 @@ constexpr int closingFrames = 12;  ///< Stronger steps, which leave nothing of t
 float checkedSeconds(FloorBlendState& blend) {
     float& seconds = blend.floorMaterialRTCameraTransitionSpeed;
     if (!(seconds > 0)) {
-        GUtils::logError(fmt::format(
-            "performFloorChange: Invalid value {} of this.floorMaterialRTCameraTransitionSpeed, reset to {}",
-            floatText(seconds), floatText(FloorBlendState::defaultSpeed)));
+        GUtils::logRepeating(
+            GUtils::ERROR,
+            fmt::format(
+                "performFloorChange: Invalid value {} of this.floorMaterialRTCameraTransitionSpeed, reset to {}",
+                floatText(seconds), floatText(FloorBlendState::defaultSpeed)));
         seconds = FloorBlendState::defaultSpeed;
     }
     return seconds = std::min(seconds, longestBlend);

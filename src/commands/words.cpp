@@ -33,15 +33,21 @@ void logChange(std::string_view change) {
     GUtils::log(std::string("\t").append(change));
 }
 
+// Commands run at every slide passed, so these lines stand for all the slides at which one command fails.
+
 void reportUnknown(const CommandRun& run, std::string_view word, std::string_view wholeCommand) {
     if (VEdevodovGameController::isKnownCommand(word)) return;
-    GUtils::logError(fmt::format("Unknown command '{}', source:(name={}, z={}, designLine=-), whole command: {}", word,
-                                 run.sourcename, run.z, wholeCommand));
+    const auto line = [&](std::string_view z) {
+        return fmt::format("Unknown command '{}', source:(name={}, z={}, designLine=-), whole command: {}", word,
+                           run.sourcename, z, wholeCommand);
+    };
+    GUtils::logRepeating(GUtils::ERROR, line(std::to_string(run.z)), line("?"));
 }
 
 void reportException(const std::exception_ptr& error, std::string_view word, std::string_view wholeCommand) {
-    GUtils::logError(fmt::format("Exception {} while processing '{}', source:(), whole command: {}, exception: {}",
-                                 GUtils::errorTypeName(error), word, wholeCommand, GUtils::errorText(error)));
+    GUtils::logRepeating(GUtils::ERROR,
+                         fmt::format("Exception {} while processing '{}', source:(), whole command: {}, exception: {}",
+                                     GUtils::errorTypeName(error), word, wholeCommand, GUtils::errorText(error)));
 }
 
 }  // namespace velzar::ControllerCommands

@@ -1,5 +1,7 @@
 #include "core/logging.hpp"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <boost/stacktrace/stacktrace.hpp>
 
@@ -40,12 +42,22 @@ void forgetOldLines(LogState& state, float now) {
     }
 }
 
-void writeUnlessRepeated(LogState& state, int level, std::string_view message, float notRepeatFor) {
+/// How one call goes through the repetition filter.
+struct Folding {
+    float notRepeatFor;     ///< Game seconds.
+    int mentionIfMoreThan;  ///< Occurrences up to which a written line does not say how many it stands for.
+    bool writeNewAtOnce;    ///< Else a line never written counts as written at time 0.
+};
+
+void writeUnlessRepeated(LogState& state, int level, std::string_view what, std::string_view message,
+                         const Folding& folding) {
     const float now = absoluteTime();
-    const std::string key = fmt::format("{}{}", TYPES_AS_STRING[level >= DEBUG && level <= ERROR ? level : 0], message);
+    const std::string key = fmt::format("{}{}", TYPES_AS_STRING[level >= DEBUG && level <= ERROR ? level : 0], what);
+    const float* last = state.repeatEntriesTimes.find(key);
+    const bool due = (!last && folding.writeNewAtOnce) || now - (last ? *last : 0.0f) > folding.notRepeatFor;
     const int occurrences = ++state.repeatEntriesCount[key];
-    if (now - get(state.repeatEntriesTimes, key, 0.0f) > notRepeatFor) {
-        const bool mention = occurrences > state.filterOutMentionIfMoreThan;
+    if (due) {
+        const bool mention = occurrences > folding.mentionIfMoreThan;
         write(level, mention ? fmt::format("(Repeated {} times) {}", occurrences, message) : std::string(message));
         state.repeatEntriesTimes.put(key, now);
         state.repeatEntriesCount.put(key, 0);
@@ -82,10 +94,16 @@ void logError(std::string_view message, float notRepeatFor) {
 void logImpl(int type, std::string_view message, float notRepeatFor) {
     auto& state = statics<LogState>();
     if (state.filterOutRepetitions) {
-        writeUnlessRepeated(state, type, message, notRepeatFor);
+        writeUnlessRepeated(state, type, message, message, {notRepeatFor, state.filterOutMentionIfMoreThan, false});
     } else {
         write(type, message);
     }
+}
+
+void logRepeating(int type, std::string_view message, std::string_view what, float notRepeatFor) {
+    auto& state = statics<LogState>();
+    writeUnlessRepeated(state, type, what.empty() ? message : what, message,
+                        {notRepeatFor, std::max(state.filterOutMentionIfMoreThan, 1), true});
 }
 
 std::optional<std::string> nameFromPath(MaybeText path) {

@@ -44,6 +44,13 @@ void logError(std::string_view message, float notRepeatFor = defaultNotRepeatFor
 /// Writes at the level `type`, through the repetition filter when that is on. An unknown level writes nothing.
 void logImpl(int type, std::string_view message, float notRepeatFor);
 
+/// For a line that one fault can write on every frame: it goes through the repetition filter whether that is on or
+/// not, so that it is written at once and then at most once in `notRepeatFor` seconds of the game clock, saying how
+/// many occurrences it stands for when more than one. Occurrences are the same when their level and `what` are; an
+/// empty `what` stands for the message, and another one leaves out a place that changes from one to the next.
+void logRepeating(int type, std::string_view message, std::string_view what = {},
+                  float notRepeatFor = defaultNotRepeatFor);
+
 /// The text after the last backslash.
 std::optional<std::string> nameFromPath(MaybeText path);
 

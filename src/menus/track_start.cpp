@@ -33,9 +33,16 @@ bool canStartTrack(const TrackMenuEntry& entry) {
     VEdevodov3DArea* area = entry.area.get();
     if (!area || area->actionWhenPlayerStarts == FileAction::none) return true;
     if (area->getViewportLen() == 0) area->resetViewport();
-    if (area->getViewportLen() > 0) return true;
-    Log::warning(entry.name + ": the track has no road to ride");
-    return false;
+    if (area->getViewportLen() == 0) {
+        Log::warning(entry.name + ": the track has no road to ride");
+        return false;
+    }
+    // Loading has named them. Their slides would never be laid out, and every frame would ask for them again.
+    if (!area->undefinedDesignCharacters().empty()) {
+        Log::warning(entry.name + ": the track uses design characters that it does not define");
+        return false;
+    }
+    return true;
 }
 
 void startTrack(VEdevodovGameController& game, const TrackMenuEntry& entry) {

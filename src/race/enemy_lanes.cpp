@@ -31,7 +31,8 @@ void keepNearest(EnemyProperties*& neighbour, EnemyProperties& candidate, float 
 
 void VEdevodovEnemyController::applyLogic(EnemyProperties* props, const VEdevodovActor* playerRider, float deltaTime) {
     if (!props) {
-        GUtils::logError(GUtils::typeNamePref(*this) + "applyLogic: (EnemyProperties props) is null");
+        GUtils::logRepeating(GUtils::ERROR,
+                             GUtils::typeNamePref(*this) + "applyLogic: (EnemyProperties props) is null");
         return;
     }
     const EnemyProperties& prototype = props->prototype();
@@ -47,7 +48,9 @@ void VEdevodovEnemyController::applyLogic(EnemyProperties* props, const VEdevodo
     }
 
     if (!playerRider) {
-        GUtils::logError(GUtils::typeNamePref(*this) + "applyLogic: (VEdevodovActor player) is null");
+        // For every rival on every frame.
+        GUtils::logRepeating(GUtils::ERROR,
+                             GUtils::typeNamePref(*this) + "applyLogic: (VEdevodovActor player) is null");
         return;
     }
     Vec3& place = props->actor->position;

@@ -61,8 +61,9 @@ void runStage(VEdevodovGameController& game, const RaceFrame& frame) {
     try {
         game.updateStage(frame.dt, frame.now);
     } catch (const std::exception&) {
-        GUtils::logError(GUtils::typeNamePref(game) +
-                         "Exception in updateStage: " + GUtils::errorText(std::current_exception()));
+        // Once a frame for as long as the cause lasts.
+        GUtils::logRepeating(GUtils::ERROR, GUtils::typeNamePref(game) + "Exception in updateStage: " +
+                                                GUtils::errorText(std::current_exception()));
     }
 }
 

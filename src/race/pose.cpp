@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "core/logging.hpp"
 #include "core/number_text.hpp"
 #include "core/wraps.hpp"
 #include "mesh/pose_easing.hpp"
@@ -100,10 +101,14 @@ bool VEdevodovGameController::performAnimation(int animationLabel, float animati
         chooseSource(pose, rule.sceneObject);
         pose.animationMixRemainingTime = animationDuration > 0 ? animationDuration : mixTime * easingPerMixTime;
         pose.animationMixTime = mixTime > 0 ? mixTime : animationDuration / easingPerMixTime;
-        log(fmt::format(
-            "performAnimation: set to perform animation with label={} mixTime={} for {}s from gameObject={}",
-            animationLabel, GUtils::floatText(pose.animationMixTime), GUtils::floatText(pose.animationMixRemainingTime),
-            rule.sceneObject->name));
+        // The recovery asks for its pose on every frame until the rider is back on the road.
+        GUtils::logRepeating(
+            GUtils::DEBUG,
+            GUtils::typeNamePref(*this) +
+                fmt::format("performAnimation: set to perform animation with label={} mixTime={} for {}s from "
+                            "gameObject={}",
+                            animationLabel, GUtils::floatText(pose.animationMixTime),
+                            GUtils::floatText(pose.animationMixRemainingTime), rule.sceneObject->name));
         return true;
     }
     return false;

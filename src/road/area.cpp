@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/logging.hpp"
 #include "engine/application.hpp"
 #include "engine/scene.hpp"
 
@@ -65,7 +66,9 @@ DesignDefinition* VEdevodov3DArea::findAttributes(char16_t index, std::vector<co
         if (!external || std::ranges::count(asked, external.get()) > 0) continue;
         if (Attributes* found = external->findAttributes(index, asked)) return found;
     }
-    Log::error(GUtils::typeNamePref(*this) + "getAttributesFor: cannot found attributes for '" + toUtf8(index) + "'");
+    // Asked for every slide placed and several times a frame, so a track that lacks a definition would flood the log.
+    GUtils::logRepeating(GUtils::ERROR, GUtils::typeNamePref(*this) +
+                                            "getAttributesFor: cannot found attributes for '" + toUtf8(index) + "'");
     return nullptr;
 }
 

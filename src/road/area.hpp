@@ -11,6 +11,15 @@ namespace velzar {
 
 class TestGenerator;
 
+/// A design character that no definition defines, and how many slides of all the designs use it.
+struct UndefinedCharacter {
+    char16_t character;
+    int slides;
+};
+
+/// "2 design characters that no definition defines are used on 9 slides: 'a' on 7, '~' on 2".
+std::string undefinedCharactersText(const std::vector<UndefinedCharacter>& undefined);
+
 class GArea : public Component {
     VELZAR_FIELDS(GArea, (Component), (), ())
 };
@@ -214,6 +223,14 @@ public:
     /// Fills `defaultTrackMenuEntry` from the keys that begin with `prefix`. Returns 0.
     int loadEntryFromFileContents(std::string_view prefix, const TextMap& m);
     static bool actionWhenLoadIsEnabled(AssetSourceAction action) { return action != AssetSourceAction::none; }
+
+    // undefined_characters.cpp
+
+    /// Those of the run-time designs, main and layers, that neither this area nor its external ones define. Most used
+    /// first. A track that has any lacks slides or props there, and asks for them again and again.
+    std::vector<UndefinedCharacter> undefinedDesignCharacters() const;
+    /// One error line that names the track text.
+    void reportUndefinedCharacters() const;
 
     // design_chunks.cpp
 

@@ -121,9 +121,12 @@ class cmd_repeat final : public gated_handler {
             run.sceneObjects = repeated(*run.sceneObjects, times(run, cmd));
             ++run.executedCommandCount;
         } else if (!run.sceneObject) {
-            GUtils::logWarning(fmt::format(
-                "Command repeat requires to be called with sources defined, when z = {} and design = ({}) {}", run.z,
-                run.designLine, GUtils::textOf(run.designInfo)));
+            const auto line = [&](std::string_view z) {
+                return fmt::format(
+                    "Command repeat requires to be called with sources defined, when z = {} and design = ({}) {}", z,
+                    run.designLine, GUtils::textOf(run.designInfo));
+            };
+            GUtils::logRepeating(GUtils::WARN, line(std::to_string(run.z)), line("?"));
         }
     }
 
@@ -132,7 +135,9 @@ class cmd_repeat final : public gated_handler {
         const int wanted = roundToInt(trackStatics().propsProportion * static_cast<float>(cmd.argi));
         const int limit = maxRepeatedProps / std::max(1, static_cast<int>(run.sceneObjects->size()));
         if (wanted <= limit) return wanted;
-        GUtils::logWarning(fmt::format("Command repeat is limited to {} props, at {}", maxRepeatedProps, run.where));
+        GUtils::logRepeating(GUtils::WARN,
+                             fmt::format("Command repeat is limited to {} props, at {}", maxRepeatedProps, run.where),
+                             fmt::format("Command repeat is limited to {} props", maxRepeatedProps));
         return limit;
     }
 
@@ -267,17 +272,26 @@ void countCommand(const cmd_status& run, std::string_view word) {
     if (run.attr) ++area.inpipelinestats["attr." + toUtf8(run.attr->name)];
 }
 
+// Commands run for every prop placed, so these lines stand for all the slides at which one command fails.
+
 void reportUnknown(std::string_view reporter, const cmd_status& run, std::string_view word, std::string_view whole) {
     if (TrackCommands::isKnownCommand(word)) return;
-    Log::error(fmt::format("{}performCommandForImpl: Unknown command '{}', source:({}), whole command: {}", reporter,
-                           word, run.where, whole));
+    const auto line = [&](std::string_view where) {
+        return fmt::format("{}performCommandForImpl: Unknown command '{}', source:({}), whole command: {}", reporter,
+                           word, where, whole);
+    };
+    GUtils::logRepeating(GUtils::ERROR, line(run.where), line(fmt::format("designLine={}", run.designLine)));
 }
 
 void reportException(std::string_view reporter, const cmd_status& run, std::string_view word, std::string_view whole,
                      const std::exception_ptr& error) {
-    Log::error(fmt::format(
-        "{}performCommandForImpl: Exception {} while processing '{}', source:({}), whole command: {}, exception: {}",
-        reporter, GUtils::errorTypeName(error), word, run.where, whole, GUtils::errorText(error)));
+    const auto line = [&](std::string_view where) {
+        return fmt::format(
+            "{}performCommandForImpl: Exception {} while processing '{}', source:({}), whole command: {}, exception: "
+            "{}",
+            reporter, GUtils::errorTypeName(error), word, where, whole, GUtils::errorText(error));
+    };
+    GUtils::logRepeating(GUtils::ERROR, line(run.where), line(fmt::format("designLine={}", run.designLine)));
 }
 
 }  // namespace velzar::RoadCommands

@@ -32,8 +32,9 @@ float* findVariable(AreaPipeline& values, std::string_view name) {
 }
 
 void reportVariable(const RoadCommands::cmd_status& run, std::string_view problem) {
-    GUtils::logError("performCommandsFor: variable " + run.variable_name.value_or("") + " " + std::string(problem) +
-                     "is unknown or does not exist.");
+    // Once for every prop placed.
+    GUtils::logRepeating(GUtils::ERROR, "performCommandsFor: variable " + run.variable_name.value_or("") + " " +
+                                            std::string(problem) + "is unknown or does not exist.");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/interpolation.hpp"
+#include "core/logging.hpp"
 #include "core/vector_text.hpp"
 #include "core/wraps.hpp"
 #include "engine/application.hpp"
@@ -129,7 +130,9 @@ Rect VEdevodov3DArea::rangeAt(const RangeKind& kind, Vec3 roadPosition) const {
     Attributes* attrB = slideDefinition(old_slideDesigns, pair.slotB);
     if (pair.slotA == noSlot || pair.slotB == noSlot) return cachedRange(kind, attrA ? attrA : attrB);
     if (!attrA || !attrB) {
-        Log::error(fmt::format("{}{}{}", GUtils::typeNamePref(*this), kind.failure, GUtils::vectorText(roadPosition)));
+        // Asked several times a frame, each time at another position.
+        const std::string what = GUtils::typeNamePref(*this).append(kind.failure);
+        GUtils::logRepeating(GUtils::ERROR, what + GUtils::vectorText(roadPosition), what);
         return {};
     }
 

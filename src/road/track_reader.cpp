@@ -1,6 +1,7 @@
 // Reads a track text: its designs and layers, its definitions and its entry.
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <fmt/core.h>
 
@@ -69,6 +70,13 @@ int readDesignLength(const Section& slides) {
     return len;
 }
 
+/// Also before a design is read, so that a track which asks for too much is refused before it takes it.
+void checkCells(std::string_view key, std::size_t designs, std::size_t longest) {
+    if (designs * longest <= TrackText::maxSlideCells) return;
+    throw TrackText::Error(key, fmt::format("{} designs of up to {} slides are more than {} slides in all", designs,
+                                            longest, TrackText::maxSlideCells));
+}
+
 std::u16string readDesign(const Section& section, int len) {
     std::u16string design = toUtf16(section.text(""));
     if (len != ownLength) design.resize(len, u' ');
@@ -104,12 +112,13 @@ struct Declaration {
 std::vector<std::u16string> blockLabels(const TextMap& map, std::u16string_view mark, std::size_t length) {
     constexpr std::size_t start = TrackText::definitionPrefix.size();
     std::vector<std::u16string> labels;
+    std::unordered_set<std::u16string> seen;  // A text may declare every character, and each many times.
     for (const auto& [key, value] : map) {
         if (!key.starts_with(TrackText::definitionPrefix) || key.find(".block") == std::string::npos) continue;
         const std::u16string units = toUtf16(key);
         if (units.find(u".block") != start + length) continue;
         const std::u16string label = units.substr(start, length);
-        if (label.starts_with(mark) && std::ranges::count(labels, label) == 0) labels.push_back(label);
+        if (label.starts_with(mark) && seen.insert(label).second) labels.push_back(label);
     }
     return labels;
 }
@@ -166,6 +175,16 @@ SceneObjects readTemplateList(const AreaSetup& area, const Section& section) {
     return list;
 }
 
+std::string readCommand(const Section& section) {
+    const std::string_view command = section.text(".command");
+    const std::size_t commands = command.empty() ? 0 : std::ranges::count(command, ';') + 1;
+    if (commands > TrackText::maxCommands) {
+        throw TrackText::Error(section.key(".command"),
+                               fmt::format("{} commands are more than {}", commands, TrackText::maxCommands));
+    }
+    return std::string(command);
+}
+
 DesignDefinition readDefinition(const AreaSetup& area, const Section& section, char16_t name) {
     constexpr std::string_view noRectangle = "0,0,0,0";
     return {.name = name,
@@ -181,7 +200,7 @@ DesignDefinition readDefinition(const AreaSetup& area, const Section& section, c
             .collisionAABB = section.rectangle(".aabb", noRectangle),
             .visibleBefore = section.integer(".before", 0),
             .visibleAfter = section.integer(".after", 0),
-            .command = std::string(section.text(".command")),
+            .command = readCommand(section),
             .notes = std::string(section.text(".notes"))};
 }
 
@@ -210,21 +229,28 @@ void VEdevodov3DArea::loadTrackText() {
 }
 
 int VEdevodov3DArea::loadSlidesFromFileContents(const TextMap& m) {
-    const int len = readDesignLength({m, "slides"});
-    std::vector<std::u16string> designs{readDesign({m, "slides.main"}, len)};
+    const Section slides(m, "slides");
+    const int len = readDesignLength(slides);
+    // The padding to `len` is what makes a short text ask for many slides; else the design that is being read.
+    const auto blamed = [&](const Section& design) { return len == ownLength ? design.key("") : slides.key(".len"); };
+    const Section main(m, "slides.main");
+    std::vector<std::u16string> designs{readDesign(main, len)};
+    std::size_t longest = designs.front().size();
+    checkCells(blamed(main), 1, longest);
     std::vector<std::shared_ptr<MoreDesigns>> layers;
     for (int index = 0;; ++index) {
         const Section section(m, "slides." + std::to_string(index));
         if (!section.find("")) break;
+        checkCells(blamed(section), designs.size() + 1, longest);
         designs.push_back(readDesign(section, len));
         layers.push_back(std::make_shared<MoreDesigns>(readLayer(section, designs.back())));
+        longest = std::max(longest, designs.back().size());
+        checkCells(blamed(section), designs.size(), longest);
     }
 
     std::size_t chunks = 0;
-    std::size_t longest = 0;
     for (const std::u16string& design : designs) {
         chunks += (design.size() + TrackText::chunkLength - 1) / TrackText::chunkLength;
-        longest = std::max(longest, design.size());
     }
     super8KResize(static_cast<int>(chunks));
     int offset = 0;

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/logging.hpp"
 #include "core/wraps.hpp"
 #include "road/area.hpp"
 #include "road/scene_bases.hpp"
@@ -42,7 +43,8 @@ void VEdevodov3DArea::updateViewport() {
         return;
     }
     if (!liveSlideDesignPrefabs || !attributeMap) {
-        Log::info(GUtils::typeNamePref(*this) + "updateViewport --> this.initViewport()");
+        // On every frame while the track defines nothing.
+        GUtils::logRepeating(GUtils::INFO, GUtils::typeNamePref(*this) + "updateViewport --> this.initViewport()");
         initViewport();
         removeAllSlides(roadLength());
     }
@@ -61,6 +63,7 @@ void VEdevodov3DArea::resetViewport() {
 
     if (actionWhenPlayerStarts != FileAction::none) loadTrackText();
     super8KFill();
+    if (actionWhenPlayerStarts != FileAction::none) reportUndefinedCharacters();
 }
 
 void VEdevodov3DArea::initViewport() {
@@ -81,8 +84,8 @@ void VEdevodov3DArea::initViewport() {
         mapDefinitions();
         compile();
     }
-    Log::warning(
-        fmt::format("{0}: initViewport: reinit {1} ({0}).initViewport() performed", typeName(), object().name));
+    GUtils::logRepeating(GUtils::WARN, fmt::format("{0}: initViewport: reinit {1} ({0}).initViewport() performed",
+                                                   typeName(), object().name));
 }
 
 void VEdevodov3DArea::allocateLiveSlots(int len) {

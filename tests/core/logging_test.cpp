@@ -1,5 +1,6 @@
 #include "core/logging.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "core/clock.hpp"
@@ -68,6 +69,23 @@ TEST_F(RepetitionFilter, AnUnknownLevelWritesNothing) {
     for (const int level : {-1, 5}) logImpl(level, "odd", 3);
     EXPECT_EQ(captured.lines, Texts{});
     EXPECT_EQ(state.repeatEntriesTimes.keys(), Texts{"[UNKNOWN] odd"});
+}
+
+TEST(Logging, LinesThatCanComeEveryFrameAreWrittenAtOnceAndThenFoldedByWhatTheyShare) {
+    const LogCapture captured;
+    const auto missAt = [](float time, int z) {
+        statics<ClockState>().alternateAbsoluteTime = time;
+        logRepeating(ERROR, fmt::format("no slide at {}", z), "no slide");
+    };
+    missAt(0, 1);
+    logRepeating(WARN, "other");
+    for (int z = 2; z <= 4; ++z) missAt(1, z);
+    missAt(3.5f, 5);
+    missAt(7, 6);
+    logRepeating(ERROR, "no slide at 7");
+    EXPECT_EQ(captured.errors,
+              (Texts{"no slide at 1", "(Repeated 4 times) no slide at 5", "no slide at 6", "no slide at 7"}));
+    EXPECT_EQ(captured.warnings, Texts{"other"});
 }
 
 TEST(Logging, DebugModeGivesWholePathsAndCallStacks) {

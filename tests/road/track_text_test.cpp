@@ -1,5 +1,9 @@
 #include "road/track_text.hpp"
 
+#include <chrono>
+
+#include <fmt/core.h>
+
 #include "core/line_map.hpp"
 #include "road_fixture.hpp"
 
@@ -77,6 +81,26 @@ TEST_F(TrackTexts, DefinitionsComeInThreeFormsAndTheLastOfACharacterCounts) {
     EXPECT_TRUE(log.contains("loaded 9 definitions from file, found keys: é;.; ;-;%3A (:);%41 (A);U+0041 (A);"));
 }
 
+TEST_F(TrackTexts, ATextThatDeclaresThousandsOfCharactersManyTimesIsReadInAMoment) {
+    constexpr int characters = 50000;
+    constexpr int declarations = 300000;  // A longer key declares its character too.
+    std::string text;
+    for (int i = 0; i < declarations; ++i) {
+        text += fmt::format("definition.{}.block{}:\n", toUtf8(static_cast<char16_t>(0x100 + i % characters)), i);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    read(text);
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(road.designDefinitions.size(), std::size_t{characters});
+    // Seconds. Comparing each declaration with all the earlier ones takes 20, and the sanitizers slow all fourfold.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr double longest = 24;
+#else
+    constexpr double longest = 6;
+#endif
+    EXPECT_LT(taken.count(), longest);
+}
+
 TEST_F(TrackTexts, TemplateListCountsFromZeroOrOne) {
     const std::pair<Texts, SceneObjects> cases[] = {
         {{".0:Tree", ".1:Rock", ".3:Rock"}, {&tree, &rock}},
@@ -93,9 +117,13 @@ TEST_F(TrackTexts, TemplateListCountsFromZeroOrOne) {
 
 TEST_F(TrackTexts, MalformedTrackGivesOneLineThatNamesTheKeyAndLeavesTheEarlierRoad) {
     play(oneTree);
-    for (const std::string line :
-         {"slides.main:ab%4", "slides.main:%+1", "slides.0:U+0x41", "slides.0.positionCurveTo:x_to_y", "slides.len:-2",
-          "slides.len:40951809", "definition.%zz.block:", "definition.a.prefabNth:8193"}) {
+    Texts commands(TrackText::maxCommands + 1, "fog.near 0.5");
+    // Two designs padded to this length ask for more live slots than a track may have.
+    const std::string tooLong = "slides.len:" + std::to_string(TrackText::maxSlideCells / 2 + 1);
+    for (const std::string& line :
+         {"slides.main:ab%4"s, "slides.main:%+1"s, "slides.0:U+0x41"s, "slides.0.positionCurveTo:x_to_y"s,
+          "slides.len:-2"s, "slides.len:40951809"s, tooLong, "definition.%zz.block:"s, "definition.a.prefabNth:8193"s,
+          "definition.a.command:" + GUtils::join(commands, ";")}) {
         log.clear();
         play("slides.main:aaa\nslides.0:aaa\ndefinition.a.block:\n" + line);
         ASSERT_EQ(log.errors.size(), 1u) << line;
@@ -109,6 +137,28 @@ TEST_F(TrackTexts, MalformedTrackGivesOneLineThatNamesTheKeyAndLeavesTheEarlierR
     road.reload();
     EXPECT_EQ(log.errors.size(), 1u);
     EXPECT_TRUE(slideAt(0));
+}
+
+TEST_F(TrackTexts, CharactersThatNoDefinitionDefinesAreNamedOnceAndTheirMissesDoNotFloodTheLog) {
+    play("slides.main:--ab-a%09---------\nslides.0: c  c\nslides.1:d");
+    EXPECT_EQ(log.count("test.txt: "), 1);
+    ASSERT_FALSE(log.errors.empty());
+    EXPECT_EQ(
+        log.errors[0],
+        "test.txt: 5 design characters that no definition defines are used on 7 slides: 'a' on 2, 'c' on 2, 'b' on "
+        "1, U+0009 on 1, 'd' on 1");
+
+    // Two laps, each of them asking for the same characters again.
+    rideTo(40);
+    EXPECT_EQ(log.count("cannot found attributes for 'a'"), 1);
+    EXPECT_EQ(log.count("cannot found attributes for 'c'"), 1);
+
+    VEdevodov3DArea& other = scene().create("Other").addComponent<VEdevodov3DArea>();
+    for (const char16_t name : std::u16string_view(u"abcd\t")) {
+        other.designDefinitions.push_back(std::make_shared<DesignDefinition>(DesignDefinition{.name = name}));
+    }
+    road.externalDesignDefinitions = {&other};
+    EXPECT_TRUE(road.undefinedDesignCharacters().empty());
 }
 
 TEST_F(TrackTexts, EntryKeepsItsHooksAndFallsBackToItsDefaults) {

@@ -1,0 +1,84 @@
+// Finds the design characters that a track uses and does not define, such as those of a text that was cut short.
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/asset.hpp"
+#include "road/area.hpp"
+#include "road/track_text.hpp"
+
+namespace velzar {
+namespace {
+
+constexpr std::size_t charactersNamed = 10;  ///< In one line. Each further one is only counted.
+
+using CharacterFlags = std::vector<bool>;  ///< By character code.
+
+/// The characters that this area or, in turn, one of its external areas defines.
+CharacterFlags definedCharacters(const VEdevodov3DArea& area) {
+    CharacterFlags defined(std::size_t{1} << 16);
+    std::vector<const VEdevodov3DArea*> asked{&area};
+    for (std::size_t next = 0; next < asked.size(); ++next) {
+        for (const DefinitionPtr& definition : asked[next]->designDefinitions) {
+            if (definition) defined[definition->name] = true;
+        }
+        for (const Handle<VEdevodov3DArea> external : asked[next]->externalDesignDefinitions) {
+            if (external && std::ranges::count(asked, external.get()) == 0) asked.push_back(external.get());
+        }
+    }
+    return defined;
+}
+
+std::string characterText(char16_t character) {
+    const bool printable = character >= u' ' && character != u'\x7F' && (character < 0xD800 || character > 0xDFFF);
+    return printable ? "'" + toUtf8(character) + "'" : toUtf8(TrackText::codeEscape.write(character));
+}
+
+}  // namespace
+
+std::vector<UndefinedCharacter> VEdevodov3DArea::undefinedDesignCharacters() const {
+    const CharacterFlags defined = definedCharacters(*this);
+    std::vector<UndefinedCharacter> undefined;
+    std::vector<int> found(defined.size(), -1);  // Where each character is in `undefined`.
+    const auto count = [&](const std::u16string& design) {
+        for (const char16_t character : design) {
+            if (defined[character]) continue;
+            if (found[character] < 0) {
+                found[character] = static_cast<int>(undefined.size());
+                undefined.push_back({character, 0});
+            }
+            ++undefined[found[character]].slides;
+        }
+    };
+    count(old_slideDesigns);
+    for (const auto& layer : moreSlideDesigns) {
+        if (layer) count(layer->old_slideDesigns);
+    }
+    std::ranges::stable_sort(undefined, std::ranges::greater(), &UndefinedCharacter::slides);
+    return undefined;
+}
+
+std::string undefinedCharactersText(const std::vector<UndefinedCharacter>& undefined) {
+    long slides = 0;
+    std::string named;
+    for (std::size_t i = 0; i < undefined.size(); ++i) {
+        slides += undefined[i].slides;
+        if (i < charactersNamed) {
+            named += fmt::format("{}{} on {}", i > 0 ? ", " : "", characterText(undefined[i].character),
+                                 undefined[i].slides);
+        }
+    }
+    if (undefined.size() > charactersNamed) named += fmt::format(", and {} more", undefined.size() - charactersNamed);
+    return fmt::format("{} design characters that no definition defines are used on {} slides: {}", undefined.size(),
+                       slides, named);
+}
+
+void VEdevodov3DArea::reportUndefinedCharacters() const {
+    const std::vector<UndefinedCharacter> undefined = undefinedDesignCharacters();
+    if (undefined.empty()) return;
+    const std::string file = resourceWhenPlayerStarts ? resourceWhenPlayerStarts->name : object().name;
+    Log::error(file + ": " + undefinedCharactersText(undefined));
+}
+
+}  // namespace velzar
