@@ -4,6 +4,7 @@
 
 #include "platform/heap.hpp"
 #include "platform/platform_error.hpp"
+#include "platform/system_leaks.hpp"
 
 namespace velzar {
 namespace {
@@ -47,6 +48,7 @@ GlWindow::GlWindow(const std::string& title, int width, int height, Kind kind) :
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw PlatformError(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+    keepVideoDriversLoaded();
 }
 
 }  // namespace velzar
