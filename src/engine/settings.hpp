@@ -50,7 +50,8 @@ public:
     void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
     void deleteKey(std::string_view key);
 
-    /// Makes all changes since the last save durable, as one. Between programs the last save wins.
+    /// Makes all changes since the last save durable, as one. Between programs the last save wins. After a save that
+    /// could not be made, later ones wait with it until its pause is over.
     void save();
 
     /// For progress, which must be neither lost nor replaced by less: the changes since the last save are made only if
@@ -94,7 +95,9 @@ private:
 
     const SettingsValue* find(std::string_view key) const override;
     void change(std::string_view key, std::optional<Value> value);
-    /// Makes the saves that wait. False when a guard refused the newest.
+    /// Makes the saves that wait, unless the last attempt failed less than a pause ago. False when a guard refused
+    /// the newest.
+    bool attemptWhenDue();
     bool attempt();
     bool settle(std::optional<SettingsValues> stored);
     void layChanges();

@@ -349,34 +349,35 @@ TEST(SettingsFile, ALockHeldForAMomentDelaysASaveWithoutAWord) {
     OtherProgram locker(folder.path());
     const LogCapture log;
 
+    // A frame may save several times, as the tracks menu does when it opens, and it waits for the lock once at most.
     locker.run("BEGIN IMMEDIATE");
     const auto start = std::chrono::steady_clock::now();
-    saveRound(*store, 2);
+    for (int round = 2; round <= 5; ++round) saveRound(*store, round);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50)) << "longer than a frame";
     playFor(*store, 3);
     locker.run("COMMIT");
     playFor(*store, 3);
-    EXPECT_EQ(storedRound(folder.path()), 2);
+    EXPECT_EQ(storedRound(folder.path()), 5);
 
     // At the end the store waits longer, for a lock that is let go of soon.
     locker.run("BEGIN IMMEDIATE");
-    saveRound(*store, 3);
+    saveRound(*store, 6);
     std::thread letGo([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         locker.run("COMMIT");
     });
     store.reset();
     letGo.join();
-    EXPECT_EQ(storedRound(folder.path()), 3);
+    EXPECT_EQ(storedRound(folder.path()), 6);
     EXPECT_TRUE(log.errors.empty());
 
     // Only a save that is locked out even then is given up, and said so.
     store = openSettingsFile(folder.path());
     locker.run("BEGIN IMMEDIATE");
-    saveRound(*store, 4);
+    saveRound(*store, 7);
     store.reset();
     locker.run("COMMIT");
-    EXPECT_EQ(storedRound(folder.path()), 3);
+    EXPECT_EQ(storedRound(folder.path()), 6);
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("database is locked; settings and best times cannot be saved"), std::string::npos);
 }
