@@ -110,6 +110,37 @@ void damageIndex(const fs::path& file) {
     std::ofstream(file, std::ios::binary) << contents;
 }
 
+/// Another program saves at the moment when a store that opens the file has just read what it holds.
+class SaveAsTheFileIsRead {
+public:
+    SaveAsTheFileIsRead(const fs::path& folder, const char* sql) {
+        folder_ = folder;
+        sql_ = sql;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(watch));
+    }
+    SaveAsTheFileIsRead(const SaveAsTheFileIsRead&) = delete;
+    SaveAsTheFileIsRead& operator=(const SaveAsTheFileIsRead&) = delete;
+    ~SaveAsTheFileIsRead() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(watch)); }
+
+    bool saved() const { return sql_ == nullptr; }
+
+private:
+    static int watch(sqlite3* database, char** /*error*/, const sqlite3_api_routines* /*api*/) {
+        sqlite3_trace_v2(database, SQLITE_TRACE_PROFILE, finished, nullptr);
+        return SQLITE_OK;
+    }
+
+    static int finished(unsigned /*event*/, void* /*context*/, void* statement, void* /*duration*/) {
+        if (sql_ && std::string_view(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).starts_with("SELECT key")) {
+            OtherProgram(folder_).run(std::exchange(sql_, nullptr));
+        }
+        return 0;
+    }
+
+    static inline fs::path folder_;
+    static inline const char* sql_ = nullptr;
+};
+
 /// Counts the syncs of write-ahead logs, in front of the file system that SQLite uses.
 class WalSyncs {
 public:
@@ -340,6 +371,24 @@ TEST(SettingsFile, TwoCopiesKeepEachOthersKeysAndTheBetterBest) {
     EXPECT_EQ(later->getInt("other"), 7);
     EXPECT_EQ(later->getFloat("best"), 28);
     EXPECT_EQ(later->getString("ghost"), "twenty-eight");
+}
+
+TEST(SettingsFile, WhatAnotherCopySavesAsTheFileIsOpenedIsNotMissed) {
+    const TemporaryFolder folder;
+    {
+        const auto first = openSettingsFile(folder.path());
+        first->setFloat("best", 30);
+        first->save();
+    }
+    std::shared_ptr<SettingsStore> store;
+    {
+        const SaveAsTheFileIsRead other(folder.path(), "UPDATE settings SET value = 20.0 WHERE key = 'best'");
+        store = openSettingsFile(folder.path());
+        ASSERT_TRUE(other.saved());
+    }
+    store->setFloat("best", 25);
+    EXPECT_FALSE(store->saveIf(isLowerThanStored(25)));
+    EXPECT_EQ(store->getFloat("best"), 20);
 }
 
 TEST(SettingsFile, ALockHeldForAMomentDelaysASaveWithoutAWord) {
