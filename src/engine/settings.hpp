@@ -64,8 +64,8 @@ public:
     /// a guard kept the stored values. What is kept in front of the store is good for as long as this stays.
     unsigned revision() const { return revision_; }
 
-    /// Makes a save that could not be made, once its pause is over. Cheap when none waits; the engine calls it each
-    /// frame.
+    /// Makes the saves that wait, once the pause after one that could not be made is over. Cheap when none waits; the
+    /// engine calls it each frame.
     void retryFailedSave();
 
 protected:
