@@ -21,6 +21,14 @@ bool isSound(const GhostPoint& point) {
     return std::isfinite(point.time) && isFinite(point.position) && isFinite(point.rotation);
 }
 
+/// The points of a stored ghost, unless there are none or some cannot be ridden against.
+std::optional<Recording> readGhost(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    Recording points = VEdevodovGameController::str2recording(text);
+    if (!std::ranges::all_of(points, isSound)) return std::nullopt;
+    return points;
+}
+
 std::string stageKey(int stage) {
     const auto& track = trackStatics().currentTrackEntry;
     return (track && !track->prefix.empty() ? track->prefix : "stage") + std::to_string(stage);
@@ -43,12 +51,10 @@ public:
 
     std::string recording() const { return isCurrent() ? values_.getString(recordingKey()).value_or("") : ""; }
 
-    /// Slides along the road; 0 without a sound recording.
+    /// Slides along the road; 0 without a ghost.
     float reach() const {
-        const std::string text = recording();
-        if (text.empty()) return 0;
-        const Recording points = VEdevodovGameController::str2recording(text);
-        return std::ranges::all_of(points, isSound) ? points.back().position.z : 0;
+        const std::optional<Recording> points = readGhost(recording());
+        return points ? points->back().position.z : 0;
     }
 
     int stamp() const { return values_.getInt("ghost.local.version").value_or(0); }
@@ -91,6 +97,15 @@ void followStore(StageState& stages) {
     stages.ghostRecordings.clear();
     stages.ghostRecordingsTimes.clear();
     stages.ghostStoreRevision = revision;
+}
+
+/// For mending a stage whose ghost is missing or damaged: it still is, and no ghost that another copy of the game
+/// stored since is wiped out.
+SettingsStore::Guard isStillWithoutAGhost(const StoredStage& current) {
+    return [key = current.key(), stamp = current.stamp()](const SettingsView& values) {
+        const StoredStage stored(key, values);
+        return stored.stamp() == stamp && !readGhost(stored.recording());
+    };
 }
 
 /// The store's two-decimal text of a number, as `GUtils::floatToSer` gives it. A ride has thousands of them, and the
@@ -198,20 +213,25 @@ std::shared_ptr<Recording> VEdevodovGameController::getGhostRecording(int stage)
     if (cached != stages.ghostRecordings.end() && cached->second) return cached->second;
 
     const std::string text = stored.recording();
-    Recording points = text.empty() ? Recording() : str2recording(text);
-    if (points.empty() || !std::ranges::all_of(points, isSound)) {
+    std::optional<Recording> points = readGhost(text);
+    if (!points) {
         GUtils::logError(
             fmt::format("{}getGhostRecording: removing time record from stage {} because recording is "
                         "corrupted... recovered with -1 nodes, {} bytes. Data: , removing time record!",
                         GUtils::typeNamePref(*this), stage, text.size()));
-        if (!text.empty()) stored.setRecording("");
-        setGhostTime(stage, noTime);
+        // Where nothing is stored, writing that would only wipe out what another copy of the game stores later.
+        if (!text.empty() || stored.time() != noTime) {
+            const SettingsStore::Guard stillWithoutAGhost = isStillWithoutAGhost(stored);
+            if (!text.empty()) stored.setRecording("");
+            setGhostTime(stage, noTime);
+            settings().saveIf(stillWithoutAGhost);
+        }
         return nullptr;
     }
 
     log(fmt::format("getGhostRecording: recovered ghost recording for stage {} with {} nodes, {} bytes. Data: {} s",
-                    stage, points.size(), text.size(), GUtils::floatText(points.back().time)));
-    return stages.ghostRecordings[stored.key()] = std::make_shared<Recording>(std::move(points));
+                    stage, points->size(), text.size(), GUtils::floatText(points->back().time)));
+    return stages.ghostRecordings[stored.key()] = std::make_shared<Recording>(std::move(*points));
 }
 
 void VEdevodovGameController::setGhostRecording(int stage, std::shared_ptr<Recording> recording) {

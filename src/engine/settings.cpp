@@ -73,18 +73,18 @@ void SettingsStore::save() {
         for (auto& [key, value] : unsaved_) waiting_.back().changes.insert_or_assign(key, std::move(value));
         unsaved_.clear();
     }
-    if (!waiting_.empty()) attempt();
+    attemptWhenDue();
 }
 
 bool SettingsStore::saveIf(Guard guard) {
     if (unsaved_.empty()) return true;
     waiting_.push_back({std::move(unsaved_), std::move(guard)});
     unsaved_.clear();
-    return attempt();
+    return attemptWhenDue();
 }
 
 void SettingsStore::retryFailedSave() {
-    if (!waiting_.empty() && Time::time() >= retryTime_) attempt();
+    attemptWhenDue();
 }
 
 bool SettingsStore::makeWaitingSaves() {
@@ -99,6 +99,11 @@ bool SettingsStore::persist(bool /*mustLast*/, const Settle& settle) {
 
 void SettingsStore::startFrom(SettingsValues stored) {
     stored_ = std::move(stored);
+}
+
+// Every attempt may wait for a lock, so one frame that saves many times must not make each of them.
+bool SettingsStore::attemptWhenDue() {
+    return waiting_.empty() || Time::time() < retryTime_ || attempt();
 }
 
 bool SettingsStore::attempt() {

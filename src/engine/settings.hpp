@@ -50,7 +50,8 @@ public:
     void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
     void deleteKey(std::string_view key);
 
-    /// Makes all changes since the last save durable, as one. Between programs the last save wins.
+    /// Makes all changes since the last save durable, as one. Between programs the last save wins. After a save that
+    /// could not be made, later ones wait with it until its pause is over.
     void save();
 
     /// For progress, which must be neither lost nor replaced by less: the changes since the last save are made only if
@@ -63,8 +64,8 @@ public:
     /// a guard kept the stored values. What is kept in front of the store is good for as long as this stays.
     unsigned revision() const { return revision_; }
 
-    /// Makes a save that could not be made, once its pause is over. Cheap when none waits; the engine calls it each
-    /// frame.
+    /// Makes the saves that wait, once the pause after one that could not be made is over. Cheap when none waits; the
+    /// engine calls it each frame.
     void retryFailedSave();
 
 protected:
@@ -94,7 +95,9 @@ private:
 
     const SettingsValue* find(std::string_view key) const override;
     void change(std::string_view key, std::optional<Value> value);
-    /// Makes the saves that wait. False when a guard refused the newest.
+    /// Makes the saves that wait, unless the last attempt failed less than a pause ago. False when a guard refused
+    /// the newest.
+    bool attemptWhenDue();
     bool attempt();
     bool settle(std::optional<SettingsValues> stored);
     void layChanges();

@@ -167,9 +167,10 @@ private:
             execute("PRAGMA journal_mode = WAL");
             execute("PRAGMA synchronous = NORMAL");
             execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
+            // Before the values: what another program saves in between is then taken in at the next save.
+            knownVersion_ = dataVersion();
             SettingsValues stored = readAll();
             requireWritable();
-            knownVersion_ = dataVersion();
             startFrom(std::move(stored));
             sqlite3_wal_autocheckpoint(database_.get(), longestLog);
             sqlite3_busy_timeout(database_.get(), frameWait);

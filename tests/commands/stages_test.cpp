@@ -145,6 +145,37 @@ TEST_F(Stages, WhatAnotherCopySavedMeanwhileStandsWhereItIsBetter) {
     EXPECT_EQ(settings().getString("mountain1.ghost.recording"), "0.1;0,0,1");
 }
 
+TEST_F(Stages, OpeningAStageWithoutASoundGhostLeavesWhatAnotherCopyStoresForIt) {
+    const auto shared = std::make_shared<SharedStore>();
+    useSettings(shared);
+    const auto openFirstStage = [&](const char* prefix) {
+        trackStatics().currentTrackEntry.emplace().prefix = prefix;
+        beginRace();
+        run(1);
+    };
+    const auto storeElsewhere = [&](const std::string& key) {
+        shared->saveElsewhere(key + ".ghost.time", 20.0f);
+        shared->saveElsewhere(key + ".ghost.recording", "0.1;0,0,1");
+    };
+
+    // With nothing stored there is nothing to mend, and the other copy stores its ghost after the stage has opened.
+    openFirstStage("coast");
+    storeElsewhere("coast1");
+    // A damaged ghost is mended, but not where the other copy has stored a sound one since this one read the file.
+    store("canyon1", 30, "0.1;0,0,1/0.2;0,0");
+    settings().save();
+    storeElsewhere("canyon1");
+    openFirstStage("canyon");
+
+    settings().setFloat("menu.sfxvolume", 1);
+    settings().save();
+    for (const char* prefix : {"coast", "canyon"}) {
+        trackStatics().currentTrackEntry.emplace().prefix = prefix;
+        EXPECT_EQ(game.getGhostTime(1), 20) << prefix;
+        EXPECT_EQ(settings().getString(std::string(prefix) + "1.ghost.recording"), "0.1;0,0,1") << prefix;
+    }
+}
+
 TEST_F(Stages, ForgottenGhostsAndTimesStayForgotten) {
     store("stage1", 30, "0.1;0,0,1");
     store("stage2", 40, "0.1;0,0,1");

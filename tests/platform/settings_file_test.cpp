@@ -110,6 +110,37 @@ void damageIndex(const fs::path& file) {
     std::ofstream(file, std::ios::binary) << contents;
 }
 
+/// Another program saves at the moment when a store that opens the file has just read what it holds.
+class SaveAsTheFileIsRead {
+public:
+    SaveAsTheFileIsRead(const fs::path& folder, const char* sql) {
+        folder_ = folder;
+        sql_ = sql;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(watch));
+    }
+    SaveAsTheFileIsRead(const SaveAsTheFileIsRead&) = delete;
+    SaveAsTheFileIsRead& operator=(const SaveAsTheFileIsRead&) = delete;
+    ~SaveAsTheFileIsRead() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(watch)); }
+
+    bool saved() const { return sql_ == nullptr; }
+
+private:
+    static int watch(sqlite3* database, char** /*error*/, const sqlite3_api_routines* /*api*/) {
+        sqlite3_trace_v2(database, SQLITE_TRACE_PROFILE, finished, nullptr);
+        return SQLITE_OK;
+    }
+
+    static int finished(unsigned /*event*/, void* /*context*/, void* statement, void* /*duration*/) {
+        if (sql_ && std::string_view(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).starts_with("SELECT key")) {
+            OtherProgram(folder_).run(std::exchange(sql_, nullptr));
+        }
+        return 0;
+    }
+
+    static inline fs::path folder_;
+    static inline const char* sql_ = nullptr;
+};
+
 /// Counts the syncs of write-ahead logs, in front of the file system that SQLite uses.
 class WalSyncs {
 public:
@@ -342,6 +373,24 @@ TEST(SettingsFile, TwoCopiesKeepEachOthersKeysAndTheBetterBest) {
     EXPECT_EQ(later->getString("ghost"), "twenty-eight");
 }
 
+TEST(SettingsFile, WhatAnotherCopySavesAsTheFileIsOpenedIsNotMissed) {
+    const TemporaryFolder folder;
+    {
+        const auto first = openSettingsFile(folder.path());
+        first->setFloat("best", 30);
+        first->save();
+    }
+    std::shared_ptr<SettingsStore> store;
+    {
+        const SaveAsTheFileIsRead other(folder.path(), "UPDATE settings SET value = 20.0 WHERE key = 'best'");
+        store = openSettingsFile(folder.path());
+        ASSERT_TRUE(other.saved());
+    }
+    store->setFloat("best", 25);
+    EXPECT_FALSE(store->saveIf(isLowerThanStored(25)));
+    EXPECT_EQ(store->getFloat("best"), 20);
+}
+
 TEST(SettingsFile, ALockHeldForAMomentDelaysASaveWithoutAWord) {
     const TemporaryFolder folder;
     auto store = openSettingsFile(folder.path());
@@ -349,34 +398,35 @@ TEST(SettingsFile, ALockHeldForAMomentDelaysASaveWithoutAWord) {
     OtherProgram locker(folder.path());
     const LogCapture log;
 
+    // A frame may save several times, as the tracks menu does when it opens, and it waits for the lock once at most.
     locker.run("BEGIN IMMEDIATE");
     const auto start = std::chrono::steady_clock::now();
-    saveRound(*store, 2);
+    for (int round = 2; round <= 5; ++round) saveRound(*store, round);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50)) << "longer than a frame";
     playFor(*store, 3);
     locker.run("COMMIT");
     playFor(*store, 3);
-    EXPECT_EQ(storedRound(folder.path()), 2);
+    EXPECT_EQ(storedRound(folder.path()), 5);
 
     // At the end the store waits longer, for a lock that is let go of soon.
     locker.run("BEGIN IMMEDIATE");
-    saveRound(*store, 3);
+    saveRound(*store, 6);
     std::thread letGo([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         locker.run("COMMIT");
     });
     store.reset();
     letGo.join();
-    EXPECT_EQ(storedRound(folder.path()), 3);
+    EXPECT_EQ(storedRound(folder.path()), 6);
     EXPECT_TRUE(log.errors.empty());
 
     // Only a save that is locked out even then is given up, and said so.
     store = openSettingsFile(folder.path());
     locker.run("BEGIN IMMEDIATE");
-    saveRound(*store, 4);
+    saveRound(*store, 7);
     store.reset();
     locker.run("COMMIT");
-    EXPECT_EQ(storedRound(folder.path()), 3);
+    EXPECT_EQ(storedRound(folder.path()), 6);
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("database is locked; settings and best times cannot be saved"), std::string::npos);
 }
