@@ -99,7 +99,7 @@ void VEdevodovGameController::performRestartFinish() {
     if (race.intro) initCredits();
     dustSettings.applyFirstLevel();
 
-    // All that the last race's track commands have done is taken back, but for the hour, which the day sets anew.
+    // The rest of what the last race's track commands have set is taken back, but for the hour, which the day sets.
     resetCommands();
     slides.restart();
     fog.restart();
