@@ -41,7 +41,7 @@ void stopBike(Game& game) {
     game.drive.restart();
     game.motor.restart();
     game.motion.restart();
-    game.nitro.restart();
+    game.nitro.recharge();
     if (game.playerActor) game.playerActor->setSpeed({}).setNitro(false).setCanNitro(false);
 }
 
@@ -79,7 +79,8 @@ void VEdevodovGameController::performRestart() {
     restoreCameraSetting();
 }
 
-// Each topic's state puts back what a restart resets; the order of the topics is the one that a new race needs.
+// Each topic's state puts back what a restart resets, in the order that a new race needs. A topic that is put back in
+// two steps has a second method for the later one.
 void VEdevodovGameController::performRestartFinish() {
     logBanner("performRestartFinish");
     controllerStatics().restartScore();
@@ -90,13 +91,15 @@ void VEdevodovGameController::performRestartFinish() {
 
     race.restart();
     VEdevodovEnemyController::setLevel(race.level);
+    nitro.restart();
     resetStage();
     vaccelerometer_reset();
     dustSettings.restart();
     spray.restart();
     if (race.intro) initCredits();
+    dustSettings.applyFirstLevel();
 
-    // All that the last race's track commands have done is taken back, but for the hour, which the day sets anew.
+    // The rest of what the last race's track commands have set is taken back, but for the hour, which the day sets.
     resetCommands();
     slides.restart();
     fog.restart();
@@ -105,6 +108,7 @@ void VEdevodovGameController::performRestartFinish() {
 
     if (playerActor) returnToStartLine(*playerActor);
     stopBike(*this);
+    race.clearEnd();
     timing.restart();
 
     if (!race.intro) startRaceMusic(*this);

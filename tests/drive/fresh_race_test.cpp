@@ -39,7 +39,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> keptFields =
     {"the dust in the air settles by itself",
      {"dustParticleDensity", "dustParticlesLifeTime", "dustParticleSystemTimeToDeactivate",
       "dustParticleUpdateNthUpdate"}},
-    {"they only show how far the wheels have turned", {"wheelRotationAngle", "wheelSceneObjectCurrentFrame"}},
+    {"they only show how far the wheels have turned",
+     {"wheelRotationAngle", "wheelSceneObjectCurrentFrame", "wheelSceneObjectFrames"}},
     {"the menus' own: when they animate next, and so the hints' pulse; how long the tracks menu has been open; what "
      "the nitro indicator shows",
      {"menuUpdateNthUpdate", "menuMarkerColor", "updateMenuTracksFrames", "turboIndicatorOn"}},
@@ -48,7 +49,9 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> keptFields =
 /// One value, as text.
 struct Leaf {
     std::string text;
-    bool eases = false;  ///< A floating-point number, or a vector, colour or rotation of them.
+    /// It may still be on its way at the reset, but must have arrived by the green light: a floating-point number, or a
+    /// vector, colour or rotation of them, which eases; or whether an object is shown, which the race's frames decide.
+    bool settles = false;
 };
 
 /// Every value by its path, such as "VEdevodovGameController.cameraOffset".
@@ -78,6 +81,7 @@ void read(Value value, const std::string& path, Fields& fields) {
             const auto* component = dynamic_cast<const Component*>(target);
             const auto* object = component ? &component->object() : dynamic_cast<const SceneObject*>(target);
             fields[path] = {object ? pathOf(*object) : "null"};
+            if (object) fields[path + ".active"] = {object->activeSelf() ? "1" : "0", true};
             break;
         }
         case Kind::record:
@@ -157,28 +161,35 @@ void chooseTrack() {
     game().selectedTracksMenu(entry, game().tracksMenu.entryAt(entry), 0);
 }
 
-/// Through two checkpoints, and into a crash, which is still under way at the restart.
+/// Frames before the restart at which the ride turns into a crash, so that the bike still slides at the restart.
+constexpr int crashLead = 150;
+
+/// Through two checkpoints, and into a crash shortly before the restart.
 void ride(Driver& driver) {
     openTracksMenu(driver);
     chooseTrack();
     driver.setAutopilot(true);
     for (int i = 0; i < 4500 && game().race.level < 3; ++i) driver.runFrames(1);
     ASSERT_EQ(game().race.level, 3);
+    ASSERT_LT(Time::frameCount(), restartFrame - crashLead);
+    driver.runFrames(restartFrame - crashLead - Time::frameCount());
 
     const float sideCrashSpeed = std::exchange(game().motion.sideCrashSpeed, 3.0f);
     driver.setAutopilot(false);
     driver.send(KeyEvent{Key::Up, true});
     driver.send(KeyEvent{Key::Right, true});
-    for (int i = 0; i < 300 && !game().crash.crashed; ++i) driver.runFrames(1);
+    for (int i = 0; i < crashLead && !game().crash.crashed; ++i) driver.runFrames(1);
     driver.send(KeyEvent{Key::Up, false});
     driver.send(KeyEvent{Key::Right, false});
     game().motion.sideCrashSpeed = sideCrashSpeed;
     ASSERT_TRUE(game().crash.crashed);
-    ASSERT_LT(Time::frameCount(), restartFrame - 60);
 }
 
-/// What "Restart" does in the options menu.
-void restartFromTheMenu() {
+/// What "Restart" does in the options menu, here while the bike slides along the road in pieces.
+void restartInTheCrash() {
+    EXPECT_TRUE(game().crash.crashed && std::abs(game().drive.verticalFiltered) > 1 &&
+                !game().debris.crashedVehicleParts.empty())
+        << "the crash no longer slides at the restart";
     game().performUpdateSettingFromMenu(false, MUX_MENU_ENTRIES::RESTART, -1, true, GUtils::absoluteTime());
 }
 
@@ -223,12 +234,12 @@ std::string textAt(const Fields& fields, const std::string& path) {
     return found == fields.end() ? "(none)" : found->second.text;
 }
 
-// Every field that the game controller and the rider describe takes part, so a new one fails here until a restart
-// resets it or the list above keeps it.
+// Every field that the game controller and the rider describe takes part, and whether each object that they hold is
+// shown, so a new field fails here until a restart resets it or the list above keeps it.
 TEST(Restart, LeavesTheGameAsChoosingATrackFromTheTitleDoes) {
     const LogCapture log;
     const Race chosen = raceAfter(openTracksMenu, chooseTrack);
-    const Race restarted = raceAfter(ride, restartFromTheMenu);
+    const Race restarted = raceAfter(ride, restartInTheCrash);
 
     std::set<std::string> paths;
     for (const Fields* fields : {&chosen.reset, &restarted.reset}) {
@@ -239,17 +250,16 @@ TEST(Restart, LeavesTheGameAsChoosingATrackFromTheTitleDoes) {
         const std::string expected = textAt(chosen.reset, path);
         const std::string actual = textAt(restarted.reset, path);
         if (actual == expected || keptName(path)) continue;
-        // What eases toward the ride may still be on its way at the reset, but must have arrived by the start.
-        const bool eases = chosen.reset.contains(path) && chosen.reset.at(path).eases;
-        if (eases && nearlyEqual(textAt(restarted.start, path), textAt(chosen.start, path))) continue;
+        const bool settles = chosen.reset.contains(path) && chosen.reset.at(path).settles;
+        if (settles && nearlyEqual(textAt(restarted.start, path), textAt(chosen.start, path))) continue;
 
         const std::string field = path.substr(0, path.find('.', path.find('.') + 1));
         if (!reported.insert(field).second) continue;
         ADD_FAILURE() << path << " is " << actual << " after a restart, but " << expected
                       << " when a track is chosen from the title"
-                      << (eases ? fmt::format("; at the green light {}, but {}", textAt(restarted.start, path),
-                                              textAt(chosen.start, path))
-                                : "");
+                      << (settles ? fmt::format("; at the green light {}, but {}", textAt(restarted.start, path),
+                                                textAt(chosen.start, path))
+                                  : "");
     }
     for (const auto& [reason, names] : keptFields) {
         for (const std::string& kept : names) {

@@ -29,8 +29,8 @@ struct CrashState {
     float animateCrashTurnTime = -1;  ///< When the rider rolls onto one side. Never for 0 or less.
     float animateCrashWhen = 0;       ///< Game time of the last frame of the slide.
 
-    /// What a restart puts back, once the crash has been ended. Between crashes the rest is only read by the next one,
-    /// which sets it anew.
+    /// What a restart puts back once the crash has been ended, so that nothing of the last crash is left, though the
+    /// next crash would set it all anew.
     void restart() {
         const CrashState fresh;
         crashed = fresh.crashed;

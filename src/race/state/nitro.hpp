@@ -29,11 +29,11 @@ struct NitroState {
     float lastNitroButtonTime = lowestFloat;   ///< The first half of a double press.
     bool lastAccelerationEnabledNitro = true;  ///< The throttle has been held since the last start.
 
-    /// What a restart puts back: the nitro is the track's again, and ready as at the program's start.
-    void restart() {
-        nitrOFF = false;
-        lastNitroTime = lastNitroButtonTime = lowestFloat;
-    }
+    /// What a restart puts back first: the nitro is the track's again.
+    void restart() { nitrOFF = false; }
+
+    /// What a restart puts back with the bike: the nitro is ready as at the program's start, and no press is pending.
+    void recharge() { lastNitroTime = lastNitroButtonTime = lowestFloat; }
 
     VELZAR_FIELDS(NitroState, (),
                   (verticalWithNitroTime, verticalWithoutNitroTime, verticalWithNitroNeededSpeed,

@@ -127,10 +127,14 @@ struct DustSettings {
         visit(dustParticleShapeScale, tmp_dustParticleShapeScale, shadow_dustParticleShapeScale);
     }
 
-    /// What a restart puts back: what commands have set is forgotten, and the first level's values are applied. The
-    /// shadows keep the configured values, so the first level's last until a configured value changes.
+    /// What a restart puts back first: what commands have set is forgotten.
     void restart() {
         forEachSetting([](const auto& configured, auto& working, auto& shadow) { working = shadow = configured; });
+    }
+
+    /// The values with which a restarted race begins. The shadows keep the configured values, so these last until a
+    /// configured value changes.
+    void applyFirstLevel() {
         tmp_dustParticlesApplyLight = dustParticlesApplyLightOnFirstLevel;
         tmp_dustParticleDensityMultiplier = dustParticleDensityMultiplierOnFirstLevel;
         tmp_dustParticlesLifeTimeMultiplier = dustParticlesLifeTimeMultiplierOnFirstLevel;

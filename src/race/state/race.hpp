@@ -24,14 +24,16 @@ struct RaceState {
     float lastInputTime = 0;             ///< The last press on the game-over screen.
     int performStartAgainInNFrames = 0;  ///< Counts down to a start that needs no press.
 
-    /// What a restart puts back. `finished` is cleared as soon as the restart is asked for, so that nothing that the
-    /// rider does behind the fade counts. The rank is cleared then too, but the enemies go on ranking the last race
-    /// behind the fade, and are held still from here to the green light.
+    /// What a restart puts back first: the first level, and no rank. `finished` is cleared as soon as the restart is
+    /// asked for, so that nothing that the rider does behind the fade counts. The rank is cleared then too, but the
+    /// enemies go on ranking the last race behind the fade, and are held still from here to the green light.
     void restart() {
         level = 1;
-        timeUp = gameOver = false;
         gameModeRank = gameModeRankLast = -1;
     }
+
+    /// What a restart puts back with the bike: how the last race ended.
+    void clearEnd() { timeUp = gameOver = false; }
 
     /// "2/6", or nothing without opponents.
     std::string rankText() const {
