@@ -25,6 +25,9 @@ inline constexpr std::size_t maxSlideCells = std::size_t{1} << 22;
 /// In the command text of one definition. All run whenever the rider passes one of its slides or a prop of it is
 /// placed, each at the cost of a few microseconds and often a log line; the shipped tracks have at most 20.
 inline constexpr std::size_t maxCommands = 1000;
+/// Bytes of that command text. What its commands cost, and above all their log lines, grows with their length as well:
+/// a thousand long commands stall the game as a million short ones do. The longest shipped text has 330.
+inline constexpr std::size_t maxCommandBytes = 16384;
 
 inline constexpr std::string_view definitionPrefix = "definition.";
 
