@@ -57,6 +57,11 @@ public:
     std::string rest;            ///< The path beyond it.
 };
 
+/// For `path` as written, whose `names` lead to no object when they are followed from `start`, or from the top of the
+/// scene when that is null.
+[[noreturn]] void failMissing(const YamlSource& source, const std::string& path, std::string_view names,
+                              SceneObject* start);
+
 /// Paths that begin with "." start at `owner`.
 void readValue(const YamlSource& source, Value target, SceneObject* owner = nullptr);
 
