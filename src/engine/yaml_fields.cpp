@@ -125,10 +125,9 @@ void YamlSource::allowOnly(std::initializer_list<std::string_view> keys, std::st
     }
 }
 
-MissingObject::MissingObject(const YamlSource& source, std::string objectPath, const SceneObject* lastReached,
+MissingObject::MissingObject(const YamlSource& source, std::string_view objectPath, const SceneObject* lastReached,
                              std::string restOfPath)
     : DataError(oneLine(fmt::format("{}: there is no object \"{}\"", source.place(), objectPath))),
-      path(std::move(objectPath)),
       reached(lastReached),
       rest(std::move(restOfPath)) {}
 
