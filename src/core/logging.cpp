@@ -30,8 +30,9 @@ void route(int level, std::string_view message, float notRepeatFor) {
     }
 }
 
-void forgetOldLines(LogState& state, float now) {
-    if (!(now > state.lastRepeatEntriesCleanup + lapseRepeatEntriesCleanup)) return;
+/// Forgets the lines that were last written more than a lapse ago, once `since` lies a lapse back. True when it did.
+bool forgetOldLines(LogState& state, float now, float since) {
+    if (!(now > since + lapseRepeatEntriesCleanup)) return false;
     Texts old;
     for (const auto& [key, time] : state.repeatEntriesTimes) {
         if (time < now - lapseRepeatEntriesCleanup) old.push_back(key);
@@ -40,6 +41,7 @@ void forgetOldLines(LogState& state, float now) {
         state.repeatEntriesTimes.erase(key);
         state.repeatEntriesCount.erase(key);
     }
+    return true;
 }
 
 /// How one call goes through the repetition filter.
@@ -49,9 +51,8 @@ struct Folding {
     bool writeNewAtOnce;    ///< Else a line never written counts as written at time 0.
 };
 
-void writeUnlessRepeated(LogState& state, int level, std::string_view what, std::string_view message,
+void writeUnlessRepeated(LogState& state, float now, int level, std::string_view what, std::string_view message,
                          const Folding& folding) {
-    const float now = absoluteTime();
     const std::string key = fmt::format("{}{}", TYPES_AS_STRING[level >= DEBUG && level <= ERROR ? level : 0], what);
     const float* last = state.repeatEntriesTimes.find(key);
     const bool due = (!last && folding.writeNewAtOnce) || now - (last ? *last : 0.0f) > folding.notRepeatFor;
@@ -62,7 +63,6 @@ void writeUnlessRepeated(LogState& state, int level, std::string_view what, std:
         state.repeatEntriesTimes.put(key, now);
         state.repeatEntriesCount.put(key, 0);
     }
-    forgetOldLines(state, now);
 }
 
 }  // namespace
@@ -94,7 +94,11 @@ void logError(std::string_view message, float notRepeatFor) {
 void logImpl(int type, std::string_view message, float notRepeatFor) {
     auto& state = statics<LogState>();
     if (state.filterOutRepetitions) {
-        writeUnlessRepeated(state, type, message, message, {notRepeatFor, state.filterOutMentionIfMoreThan, false});
+        const float now = absoluteTime();
+        writeUnlessRepeated(state, now, type, message, message,
+                            {notRepeatFor, state.filterOutMentionIfMoreThan, false});
+        // The mark never moves, so from the first minute on every line looks through all the others.
+        forgetOldLines(state, now, state.lastRepeatEntriesCleanup);
     } else {
         write(type, message);
     }
@@ -102,8 +106,11 @@ void logImpl(int type, std::string_view message, float notRepeatFor) {
 
 void logRepeating(int type, std::string_view message, std::string_view what, float notRepeatFor) {
     auto& state = statics<LogState>();
-    writeUnlessRepeated(state, type, what.empty() ? message : what, message,
+    const float now = absoluteTime();
+    writeUnlessRepeated(state, now, type, what.empty() ? message : what, message,
                         {notRepeatFor, std::max(state.filterOutMentionIfMoreThan, 1), true});
+    // Once a lapse at most: a broken track comes here thousands of times a frame, with as many lines on record.
+    if (forgetOldLines(state, now, state.lastRepeatingCleanup)) state.lastRepeatingCleanup = now;
 }
 
 std::optional<std::string> nameFromPath(MaybeText path) {

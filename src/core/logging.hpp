@@ -27,6 +27,7 @@ struct LogState {
     bool filterOutRepetitions = false;   ///< Let `logImpl` hold repeated lines back.
     int filterOutMentionIfMoreThan = 0;  ///< A line that stands for more occurrences than this says how many.
     float lastRepeatEntriesCleanup = 0;
+    float lastRepeatingCleanup = 0;                     ///< Game time at which `logRepeating` last forgot old lines.
     OrderedMap<std::string, float> repeatEntriesTimes;  ///< Game time at which each line was last written.
     OrderedMap<std::string, int> repeatEntriesCount;    ///< Occurrences held back since then.
     std::optional<std::string> nameFromPathLastInput;

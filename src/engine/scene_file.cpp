@@ -217,8 +217,10 @@ private:
 
     void extend(const YamlSource& changes, SceneObject* within) {
         for (const auto& [path, change] : changes.entries()) {
-            SceneObject* object = within ? findBelow(*within, path.text()) : scene().find(path.text());
-            if (!object) path.fail(fmt::format("there is no object \"{}\"", path.text()));
+            const std::string names = path.text();
+            SceneObject* object = within ? findBelow(*within, names) : scene().find(names);
+            // Like a reference, it names the file that should have given the object.
+            if (!object) failMissing(path, names, names, within);
             build(*object, change);
         }
     }

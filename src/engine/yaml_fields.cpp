@@ -43,20 +43,6 @@ void readText(const YamlSource& source, Value target) {
     }
 }
 
-/// For a path that leads to no object: the last object that it reaches, name by name as `Scene::find` goes.
-[[noreturn]] void throwMissing(const YamlSource& source, const std::string& path, SceneObject* owner) {
-    std::string_view rest = owner ? std::string_view(path).substr(2) : std::string_view(path);
-    SceneObject* reached = owner;
-    while (!rest.empty()) {
-        const std::string_view name = rest.substr(0, rest.find('/'));
-        SceneObject* next = reached ? reached->findDescendant(name) : scene().find(name);
-        if (!next) break;
-        reached = next;
-        rest.remove_prefix(std::min(name.size() + 1, rest.size()));
-    }
-    throw MissingObject(source, path, reached, std::string(rest));
-}
-
 void readReference(const YamlSource& source, Value target, SceneObject* owner) {
     auto& handle = *static_cast<AnyHandle*>(target.data);
     handle = {};
@@ -64,8 +50,10 @@ void readReference(const YamlSource& source, Value target, SceneObject* owner) {
 
     const std::string path = source.text();
     const bool relative = owner && (path == "." || path.starts_with("./"));
-    SceneObject* object = relative ? findBelow(*owner, path == "." ? "" : path.substr(2)) : scene().find(path);
-    if (!object) throwMissing(source, path, relative ? owner : nullptr);
+    const std::string_view names =
+        relative ? std::string_view(path).substr(std::min<std::size_t>(2, path.size())) : path;
+    SceneObject* object = relative ? findBelow(*owner, names) : scene().find(path);
+    if (!object) failMissing(source, path, names, relative ? owner : nullptr);
     handle = AnyHandle(target.type->targetIn(*object));
     if (!handle) source.fail(fmt::format("\"{}\" has no {}", path, target.type->name));
 }
@@ -137,12 +125,26 @@ void YamlSource::allowOnly(std::initializer_list<std::string_view> keys, std::st
     }
 }
 
-MissingObject::MissingObject(const YamlSource& source, std::string objectPath, const SceneObject* lastReached,
+MissingObject::MissingObject(const YamlSource& source, std::string_view objectPath, const SceneObject* lastReached,
                              std::string restOfPath)
     : DataError(oneLine(fmt::format("{}: there is no object \"{}\"", source.place(), objectPath))),
-      path(std::move(objectPath)),
       reached(lastReached),
       rest(std::move(restOfPath)) {}
+
+[[noreturn]] void failMissing(const YamlSource& source, const std::string& path, std::string_view names,
+                              SceneObject* start) {
+    // The last object that the names reach, one by one as `Scene::find` goes.
+    std::string_view rest = names;
+    SceneObject* reached = start;
+    while (!rest.empty()) {
+        const std::string_view name = rest.substr(0, rest.find('/'));
+        SceneObject* next = reached ? reached->findDescendant(name) : scene().find(name);
+        if (!next) break;
+        reached = next;
+        rest.remove_prefix(std::min(name.size() + 1, rest.size()));
+    }
+    throw MissingObject(source, path, reached, std::string(rest));
+}
 
 void readEachField(const YamlSource& source, Value target, SceneObject* owner,
                    const std::function<void(const DataError&)>& report) {

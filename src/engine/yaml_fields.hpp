@@ -46,16 +46,20 @@ private:
     int depth_;
 };
 
-/// A reference whose path leads to no object. The loader knows where the objects on the way were given.
+/// A reference or an extension whose path leads to no object. The loader knows where the objects on the way were given.
 class MissingObject : public DataError {
 public:
-    MissingObject(const YamlSource& source, std::string objectPath, const SceneObject* lastReached,
+    MissingObject(const YamlSource& source, std::string_view objectPath, const SceneObject* lastReached,
                   std::string restOfPath);
 
-    std::string path;
     const SceneObject* reached;  ///< The last object on the path, or null when not even its first name is found.
     std::string rest;            ///< The path beyond it.
 };
+
+/// For `path` as written, whose `names` lead to no object when they are followed from `start`, or from the top of the
+/// scene when that is null.
+[[noreturn]] void failMissing(const YamlSource& source, const std::string& path, std::string_view names,
+                              SceneObject* start);
 
 /// Paths that begin with "." start at `owner`.
 void readValue(const YamlSource& source, Value target, SceneObject* owner = nullptr);

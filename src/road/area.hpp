@@ -17,9 +17,6 @@ struct UndefinedCharacter {
     int slides;
 };
 
-/// "2 design characters that no definition defines are used on 9 slides: 'a' on 7, '~' on 2".
-std::string undefinedCharactersText(const std::vector<UndefinedCharacter>& undefined);
-
 class GArea : public Component {
     VELZAR_FIELDS(GArea, (Component), (), ())
 };

@@ -182,6 +182,10 @@ std::string readCommand(const Section& section) {
         throw TrackText::Error(section.key(".command"),
                                fmt::format("{} commands are more than {}", commands, TrackText::maxCommands));
     }
+    if (command.size() > TrackText::maxCommandBytes) {
+        throw TrackText::Error(section.key(".command"),
+                               fmt::format("{} bytes are more than {}", command.size(), TrackText::maxCommandBytes));
+    }
     return std::string(command);
 }
 

@@ -18,13 +18,16 @@ inline constexpr int chunkLength = 4096;
 inline constexpr int maxChunks = 9998;  ///< Of one design.
 inline constexpr int maxDesignLength = maxChunks * chunkLength;
 inline constexpr int maxEscapes = 998;  ///< In one design. Further ones stay as they are written.
-/// The road's length times the number of designs, main and layers: what the live slots of a track take, at about
-/// 50 bytes each. A short text can ask for far more, with a long `slides.len` or many empty layers; the shipped tracks
-/// take at most 118,140.
+/// The longest design times the number of designs, main and layers: at least what the live slots of a track take, the
+/// road's length for each design at about 50 bytes a slot. A short text can ask for far more, with a long `slides.len`
+/// or many empty layers; the shipped tracks take at most 118,140.
 inline constexpr std::size_t maxSlideCells = std::size_t{1} << 22;
 /// In the command text of one definition. All run whenever the rider passes one of its slides or a prop of it is
 /// placed, each at the cost of a few microseconds and often a log line; the shipped tracks have at most 20.
 inline constexpr std::size_t maxCommands = 1000;
+/// Bytes of that command text. What its commands cost, and above all their log lines, grows with their length as well:
+/// a thousand long commands stall the game as a million short ones do. The longest shipped text has 330.
+inline constexpr std::size_t maxCommandBytes = 16384;
 
 inline constexpr std::string_view definitionPrefix = "definition.";
 

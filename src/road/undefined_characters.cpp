@@ -35,6 +35,22 @@ std::string characterText(char16_t character) {
     return printable ? "'" + toUtf8(character) + "'" : toUtf8(TrackText::codeEscape.write(character));
 }
 
+/// "2 design characters that no definition defines are used on 9 slides: 'a' on 7, '~' on 2".
+std::string undefinedCharactersText(const std::vector<UndefinedCharacter>& undefined) {
+    long slides = 0;
+    std::string named;
+    for (std::size_t i = 0; i < undefined.size(); ++i) {
+        slides += undefined[i].slides;
+        if (i < charactersNamed) {
+            named += fmt::format("{}{} on {}", i > 0 ? ", " : "", characterText(undefined[i].character),
+                                 undefined[i].slides);
+        }
+    }
+    if (undefined.size() > charactersNamed) named += fmt::format(", and {} more", undefined.size() - charactersNamed);
+    return fmt::format("{} design characters that no definition defines are used on {} slides: {}", undefined.size(),
+                       slides, named);
+}
+
 }  // namespace
 
 std::vector<UndefinedCharacter> VEdevodov3DArea::undefinedDesignCharacters() const {
@@ -57,21 +73,6 @@ std::vector<UndefinedCharacter> VEdevodov3DArea::undefinedDesignCharacters() con
     }
     std::ranges::stable_sort(undefined, std::ranges::greater(), &UndefinedCharacter::slides);
     return undefined;
-}
-
-std::string undefinedCharactersText(const std::vector<UndefinedCharacter>& undefined) {
-    long slides = 0;
-    std::string named;
-    for (std::size_t i = 0; i < undefined.size(); ++i) {
-        slides += undefined[i].slides;
-        if (i < charactersNamed) {
-            named += fmt::format("{}{} on {}", i > 0 ? ", " : "", characterText(undefined[i].character),
-                                 undefined[i].slides);
-        }
-    }
-    if (undefined.size() > charactersNamed) named += fmt::format(", and {} more", undefined.size() - charactersNamed);
-    return fmt::format("{} design characters that no definition defines are used on {} slides: {}", undefined.size(),
-                       slides, named);
 }
 
 void VEdevodov3DArea::reportUndefinedCharacters() const {

@@ -1,5 +1,7 @@
 #include "core/logging.hpp"
 
+#include <chrono>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -86,6 +88,22 @@ TEST(Logging, LinesThatCanComeEveryFrameAreWrittenAtOnceAndThenFoldedByWhatTheyS
     EXPECT_EQ(captured.errors,
               (Texts{"no slide at 1", "(Repeated 4 times) no slide at 5", "no slide at 6", "no slide at 7"}));
     EXPECT_EQ(captured.warnings, Texts{"other"});
+}
+
+TEST(Logging, ManyLinesThatComeEveryFrameCostLittleAfterTheFirstMinute) {
+    const LogCapture captured;
+    constexpr int lines = 20000;  // Such as the unknown commands of a broken track, each one written once.
+    statics<ClockState>().alternateAbsoluteTime = 61;
+    for (int i = 0; i < lines; ++i) logRepeating(ERROR, fmt::format("unknown command {}", i));
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 100; ++frame) {
+        statics<ClockState>().alternateAbsoluteTime = 62 + static_cast<float>(frame) / 60;
+        for (int i = 0; i < 1000; ++i) logRepeating(ERROR, "unknown command 1");
+    }
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    // Seconds. Looking through all the lines on record at each one takes three.
+    EXPECT_LT(taken.count(), 1);
+    EXPECT_EQ(captured.errors.size(), std::size_t{lines});
 }
 
 TEST(Logging, DebugModeGivesWholePathsAndCallStacks) {

@@ -141,6 +141,17 @@ extend: {Garage: {components: {Garage: {sign: Sign, wheels: [Hud/Wheel]}}}}
     EXPECT_TRUE(lines.starts_with(
         "scene/main.yaml:2: there is no object \"./Bulb\": \"A0\" (scene/main.yaml:2) has no \"Bulb\" below it\n"));
     EXPECT_TRUE(lines.ends_with("\n5 more mistakes")) << lines;
+
+    // An extension, too, names the file that should have given what it extends.
+    folder.write("scene/hud.yaml", "objects:\n  - name: Hud\n");
+    EXPECT_EQ(errorOf("include: [hud.yaml]\nextend: {Garage: {}}\n"),
+              "scene/main.yaml:2: there is no object \"Garage\" in scene/main.yaml or the files that it includes");
+    EXPECT_EQ(
+        errorOf("include: [hud.yaml]\nobjects: [{name: Garage}]\nextend: {Hud/Sign: {}}\n"),
+        "scene/main.yaml:3: there is no object \"Hud/Sign\": \"Hud\" (scene/hud.yaml:2) has no \"Sign\" below it");
+    EXPECT_EQ(
+        errorOf("objects: [{name: Garage, extend: {Bike: {}}}]\n"),
+        "scene/main.yaml:1: there is no object \"Bike\": \"Garage\" (scene/main.yaml:1) has no \"Bike\" below it");
 }
 
 TEST_F(SceneFiles, AFileThatIsNotThereNamesTheFolderThatWasLookedIn) {

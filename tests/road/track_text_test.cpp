@@ -123,7 +123,8 @@ TEST_F(TrackTexts, MalformedTrackGivesOneLineThatNamesTheKeyAndLeavesTheEarlierR
     for (const std::string& line :
          {"slides.main:ab%4"s, "slides.main:%+1"s, "slides.0:U+0x41"s, "slides.0.positionCurveTo:x_to_y"s,
           "slides.len:-2"s, "slides.len:40951809"s, tooLong, "definition.%zz.block:"s, "definition.a.prefabNth:8193"s,
-          "definition.a.command:" + GUtils::join(commands, ";")}) {
+          "definition.a.command:" + GUtils::join(commands, ";"),
+          "definition.a.command:mux " + std::string(TrackText::maxCommandBytes, 'x')}) {
         log.clear();
         play("slides.main:aaa\nslides.0:aaa\ndefinition.a.block:\n" + line);
         ASSERT_EQ(log.errors.size(), 1u) << line;
