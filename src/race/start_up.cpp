@@ -132,6 +132,7 @@ std::vector<std::string> VEdevodovGameController::missingFromScene() const {
     if (!rider) missing.emplace_back("needs a playerActor, or a VEdevodovActor on its own object, to race");
     if (rider && !hasRoad(*rider))
         missing.emplace_back("needs a road: an area for the player's rider, or a VEdevodov3DArea in the scene");
+    if (!view.cameraRenderer) missing.emplace_back("needs a cameraRenderer: nothing else shows the race");
     if (!exhaust.nitroParticleSystem) missing.emplace_back("needs a nitroParticleSystem: a backfire lights it");
     if (race.intro && !setup.debugModeDisableIntros) {
         if (!titles.titleImage) missing.emplace_back("needs a titleImage for the title screen");

@@ -23,6 +23,7 @@ TEST_F(SceneNeeds, TheGameFindsItsRiderAndRoadWhereItsStartUpLooks) {
     game.exhaust.nitroParticleSystem = {};
     EXPECT_EQ(make<VEdevodovGameController>("Elsewhere").missingFromScene(),
               Needs({"needs a playerActor, or a VEdevodovActor on its own object, to race",
+                     "needs a cameraRenderer: nothing else shows the race",
                      "needs a nitroParticleSystem: a backfire lights it"}));
 
     EXPECT_EQ(enemies.missingFromScene(), Needs());
