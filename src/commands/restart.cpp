@@ -91,6 +91,7 @@ void VEdevodovGameController::performRestartFinish() {
 
     race.restart();
     VEdevodovEnemyController::setLevel(race.level);
+    VEdevodovEnemyController::restart();
     nitro.restart();
     resetStage();
     vaccelerometer_reset();

@@ -48,6 +48,10 @@ void VEdevodovEnemyController::setLevel(int level) {
     if (auto* registered = getInstance()) registered->setLevelImpl(level);
 }
 
+void VEdevodovEnemyController::restart() {
+    if (auto* registered = getInstance()) registered->thisRace.restart();
+}
+
 void VEdevodovEnemyController::initialSpawn() {
     if (auto* registered = getInstance()) registered->initialSpawnImpl();
 }

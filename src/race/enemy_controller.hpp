@@ -59,6 +59,22 @@ struct EnemyContacts {
                   ())
 };
 
+/// What the enemies carry from frame to frame through one race.
+struct EnemyRaceState {
+    int nearestEnemy = -1;           ///< Index of the one nearest to the player along the road, at the last pass.
+    float raceModeOfflineBoost = 1;  ///< A factor on all their speeds, which follows the player's rank.
+    float lastRun = 0;               ///< Game time of the last try to spawn,
+    float lastSpawnCycle = 0;        ///< of the last one with room for an enemy,
+    float lastEnemyLog = 0;          ///< and of the last log of positions.
+
+    /// What a restart puts back: the new race's enemies are not paced by the player's rank in the last one, the grid
+    /// that replaces them has no nearest enemy until they move, and the tries to spawn and the log of positions begin
+    /// with the race.
+    void restart() { *this = {}; }
+
+    VELZAR_FIELDS(EnemyRaceState, (), (), (nearestEnemy, raceModeOfflineBoost, lastRun, lastSpawnCycle, lastEnemyLog))
+};
+
 class VEdevodovEnemyController final : public VEdevodovController {
 public:
     using EnemyProperties = velzar::EnemyProperties;
@@ -97,17 +113,15 @@ public:
     bool paused = false;
     std::vector<std::shared_ptr<EnemyProperties>> enemyInstances;  ///< The live enemies, the oldest first.
     int spawnedEnemies = 0;
-    int totalSpawnedEnemies = 0;     ///< Tells whose turn it is.
-    int nearestEnemy = -1;           ///< Index of the one nearest to the player along the road.
-    float raceModeOfflineBoost = 1;  ///< A factor on all their speeds, which follows the player's rank.
-    float lastRun = 0;               ///< Game time of the last try to spawn,
-    float lastSpawnCycle = 0;        ///< of the last one with room for an enemy,
-    float lastEnemyLog = 0;          ///< and of the last log of positions.
+    int totalSpawnedEnemies = 0;  ///< Tells whose turn it is. Counts over the program's run, as `Statics::uid` does.
+    EnemyRaceState thisRace;
 
     // On the registered controller. Harmless without one.
 
     static VEdevodovEnemyController* getInstance();
     static void setLevel(int level);
+    /// Puts back what the enemies carry through a race. The grid is laid anew with the pit lane.
+    static void restart();
     static void initialSpawn();
     /// True without a controller.
     static bool getPaused();
@@ -206,8 +220,7 @@ private:
                   (player, enemies, initialEnemies, enemyParent, labelContainer, label1, label2, spawnBehindPlayer,
                    spawnBeyondPlayer, spawnProbability, spawnProbabilityEach, spawnProbabilityAfterSpawn, faster,
                    difficulty, contacts, paused),
-                  (enemyInstances, spawnedEnemies, totalSpawnedEnemies, nearestEnemy, raceModeOfflineBoost, lastRun,
-                   lastSpawnCycle, lastEnemyLog))
+                  (enemyInstances, spawnedEnemies, totalSpawnedEnemies, thisRace))
 };
 
 }  // namespace velzar

@@ -77,8 +77,8 @@ void VEdevodovEnemyController::initialSpawnImpl() {
 
 void VEdevodovEnemyController::trySpawnCycle() {
     const float time = GUtils::absoluteTime();
-    if (time - lastRun <= difficulty.spawnCycleInterval) return;
-    lastRun = time;
+    if (time - thisRace.lastRun <= difficulty.spawnCycleInterval) return;
+    thisRace.lastRun = time;
     spawnCycle(time);
 }
 
@@ -98,7 +98,7 @@ void VEdevodovEnemyController::spawnCycle(float time) {
 
 bool VEdevodovEnemyController::mustSpawnEnemy(float time) {
     if (spawnedEnemies >= difficulty.maxSpawnedEnemies) return false;
-    lastSpawnCycle = time;
+    thisRace.lastSpawnCycle = time;
     return randomValue() < std::pow(spawnProbability, static_cast<float>(spawnedEnemies + 1));
 }
 

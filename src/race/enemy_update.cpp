@@ -112,8 +112,9 @@ void VEdevodovEnemyController::updateEnemy(Pass& pass, int index) {
     checkNeighbors(record);
     applyLogic(&record, pass.playerRider, pass.deltaTime);
     if (pass.playerRider && gap < contacts.collisionProbe) {
-        velocity = tryCheckCollision(*pass.playerRider, *rider, velocity, pass.deltaTime, index == nearestEnemy);
-    } else if (index == nearestEnemy) {
+        velocity =
+            tryCheckCollision(*pass.playerRider, *rider, velocity, pass.deltaTime, index == thisRace.nearestEnemy);
+    } else if (index == thisRace.nearestEnemy) {
         hideDebugBoxes();
     }
     rider->position.x = clampTo(rider->position.x, record.position.x, record.position.x + record.positionXrand);
@@ -121,8 +122,8 @@ void VEdevodovEnemyController::updateEnemy(Pass& pass, int index) {
 }
 
 float VEdevodovEnemyController::speedFactor(const Pass& pass, float z, int index) const {
-    if (pass.game.race.gameModeArcade) return raceModeOfflineBoost;
-    const float base = raceModeOfflineBoost * 1.07f;
+    if (pass.game.race.gameModeArcade) return thisRace.raceModeOfflineBoost;
+    const float base = thisRace.raceModeOfflineBoost * 1.07f;
     // The rubber band pulls only in some frames, and in fewer for the later enemies, which spreads the field.
     const bool pulled = randomValue() > 0.65f + 0.05f * static_cast<float>(index);
     return pulled ? catchUpFactor(z - pass.playerZ, z > pass.leader.z, base) : base;
@@ -170,19 +171,19 @@ bool VEdevodovEnemyController::updateEngineSound(const Pass& pass, const EnemyPr
 }
 
 void VEdevodovEnemyController::finishPass(const Pass& pass) {
-    nearestEnemy = pass.nearest;
-    if (nearestEnemy < 0) hideDebugBoxes();
+    thisRace.nearestEnemy = pass.nearest;
+    if (thisRace.nearestEnemy < 0) hideDebugBoxes();
     logPositions(pass);
     pass.game.setRank(pass.ahead + 1, pass.count + 1);
 
     const float goal = pass.game.race.gameModeArcade ? 1 : boostGoal(pass.ahead, pass.count, pass.nearestGap);
-    raceModeOfflineBoost = filterf(raceModeOfflineBoost, goal, pass.boostTime, pass.deltaTime);
+    thisRace.raceModeOfflineBoost = filterf(thisRace.raceModeOfflineBoost, goal, pass.boostTime, pass.deltaTime);
 }
 
 void VEdevodovEnemyController::logPositions(const Pass& pass) {
     const float time = GUtils::absoluteTime();
-    if (time <= lastEnemyLog + positionsLogEvery) return;
-    lastEnemyLog = time;
+    if (time <= thisRace.lastEnemyLog + positionsLogEvery) return;
+    thisRace.lastEnemyLog = time;
 
     using GUtils::floatText;
     const bool playerLeads = pass.ahead == 0;

@@ -18,7 +18,9 @@
 #include "engine/time.hpp"
 #include "engine/type_info.hpp"
 #include "race/actor.hpp"
+#include "race/enemy_controller.hpp"
 #include "race/game_controller.hpp"
+#include "road/area.hpp"
 #include "support/log_capture.hpp"
 
 namespace velzar::drive {
@@ -30,6 +32,8 @@ using Kind = TypeInfo::Kind;
 const std::vector<std::pair<std::string, std::vector<std::string>>> keptFields = {
     {"they belong to the program's run, not to one race",
      {"topScore", "bestLapTime", "alreadyShowWelcomeMessage", "commandsStatus.executedCommandCount"}},
+    {"the enemies are numbered over the program's run, and the prototypes take their turns over it",
+     {"uid", "totalSpawnedEnemies"}},
     {"the player's best times and ghosts, which the settings file keeps and the next race rides against",
      {"ghostRecordings", "ghostRecordingsTimes", "stageRecoverList"}},
     {"each race draws its music anew, other than the track that played", {"musicTrack"}},
@@ -67,6 +71,19 @@ std::string pathOf(const SceneObject& object) {
     return object.parent() ? pathOf(*object.parent()) + "/" + object.name : object.name;
 }
 
+/// A null reference, or a list or dictionary without entries.
+bool isEmpty(Value value) {
+    if (!value) return true;
+    const TypeInfo& type = *value.type;
+    switch (type.kind) {
+        case Kind::reference: return static_cast<AnyHandle*>(value.data)->entity() == nullptr;
+        case Kind::list: return type.size(value.data) == 0;
+        case Kind::dictionary: return type.keys(value.data).empty();
+        case Kind::optional: return isEmpty(type.content(value.data));
+        default: return false;
+    }
+}
+
 void read(Value value, const std::string& path, Fields& fields) {
     if (!value) {
         fields[path] = {"null"};
@@ -91,8 +108,11 @@ void read(Value value, const std::string& path, Fields& fields) {
             break;
         case Kind::list:
             fields[path + ".size"] = {std::to_string(type.size(value.data))};
+            // The road has thousands of slots, most of them empty at any time. An empty element is left out, so that a
+            // full one in the other game stands against none.
             for (std::size_t i = 0; i < type.size(value.data); ++i) {
-                read(type.element(value.data, i), fmt::format("{}.{}", path, i), fields);
+                const Value element = type.element(value.data, i);
+                if (!isEmpty(element)) read(element, fmt::format("{}.{}", path, i), fields);
             }
             break;
         case Kind::dictionary:
@@ -109,11 +129,22 @@ VEdevodovGameController& game() {
     return *VEdevodovGameController::instance();
 }
 
-/// The game controller with its static part, and the player's rider.
+VEdevodovEnemyController& enemies() {
+    return *VEdevodovEnemyController::getInstance();
+}
+
+/// The game controller and the enemy controller with their static parts, the riders, and the road with its own.
 Fields readGame() {
     Fields fields;
     read(valueOf(game()), "VEdevodovGameController", fields);
     read(valueOf(*game().playerActor), "playerActor", fields);
+    read(valueOf(enemies()), "VEdevodovEnemyController", fields);
+    for (std::size_t i = 0; i < enemies().enemyInstances.size(); ++i) {
+        if (VEdevodovActor* rival = enemies().enemyInstances[i]->actor.get()) {
+            read(valueOf(*rival), fmt::format("rival{}", i), fields);
+        }
+    }
+    read(valueOf(*game().playerActor->getArea()), "road", fields);
     return fields;
 }
 
@@ -127,15 +158,19 @@ struct Race {
 /// The intro run behind the title passes one checkpoint by then, and the ride two.
 constexpr int restartFrame = 5100;
 
-/// Plays the shipped game and restarts it at `restartFrame`. From then on the two games' clocks agree, and each draw
-/// gives the same number, however many draws each makes. The automatic throttle is off in both, as the ride's own
-/// throttle would switch it off in one.
+/// Beyond what either game has numbered by the restart.
+constexpr int enemiesNumbered = 1000;
+
+/// Plays the shipped game and restarts it at `restartFrame`. From then on the two games' clocks agree, each draw gives
+/// the same number, however many draws each makes, and the two number their enemies on from the same count, which the
+/// restart keeps. The automatic throttle is off in both, as the ride's own throttle would switch it off in one.
 Race raceAfter(const std::function<void(Driver&)>& play, const std::function<void()>& restart) {
     Driver driver({.overrides = {"VEdevodovGameController.autoaccelconfig=-1"}});
     play(driver);
     driver.setAutopilot(false);
     driver.runFrames(restartFrame - Time::frameCount());
     replaceRandom([] { return 0.5f; });
+    statics<VEdevodovEnemyController::Statics>().uid = enemies().totalSpawnedEnemies = enemiesNumbered;
     restart();
 
     Race race;
@@ -147,12 +182,23 @@ Race raceAfter(const std::function<void(Driver&)>& play, const std::function<voi
     return race;
 }
 
-void openTracksMenu(Driver& driver) {
+/// What OK does on the tracks menu's entry of the game mode, until the game is in that mode.
+void chooseMode(bool arcade) {
+    const TracksMenuState& menu = game().tracksMenu;
+    for (int i = 0; i < menu.entryCount() && game().race.gameModeArcade != arcade; ++i) {
+        if (menu.entryAt(i)->commands == "gamemode") game().selectedTracksMenu(i, menu.entryAt(i), 0);
+    }
+    ASSERT_EQ(game().race.gameModeArcade, arcade);
+}
+
+/// In that game mode, which the intro run behind the menu takes on too.
+void openTracksMenu(Driver& driver, bool arcade) {
     driver.runFrames(240);
     driver.send(KeyEvent{Key::Return, true});
     driver.runFrames(1);
     driver.send(KeyEvent{Key::Return, false});
     driver.runFrames(30);
+    chooseMode(arcade);
 }
 
 /// What OK does in the tracks menu.
@@ -165,8 +211,8 @@ void chooseTrack() {
 constexpr int crashLead = 150;
 
 /// Through two checkpoints, and into a crash shortly before the restart.
-void ride(Driver& driver) {
-    openTracksMenu(driver);
+void ride(Driver& driver, bool arcade) {
+    openTracksMenu(driver, arcade);
     chooseTrack();
     driver.setAutopilot(true);
     for (int i = 0; i < 4500 && game().race.level < 3; ++i) driver.runFrames(1);
@@ -234,13 +280,8 @@ std::string textAt(const Fields& fields, const std::string& path) {
     return found == fields.end() ? "(none)" : found->second.text;
 }
 
-// Every field that the game controller and the rider describe takes part, and whether each object that they hold is
-// shown, so a new field fails here until a restart resets it or the list above keeps it.
-TEST(Restart, LeavesTheGameAsChoosingATrackFromTheTitleDoes) {
-    const LogCapture log;
-    const Race chosen = raceAfter(openTracksMenu, chooseTrack);
-    const Race restarted = raceAfter(ride, restartInTheCrash);
-
+/// The paths of both games, each field that differs reported once.
+std::set<std::string> compare(const Race& chosen, const Race& restarted) {
     std::set<std::string> paths;
     for (const Fields* fields : {&chosen.reset, &restarted.reset}) {
         for (const auto& [path, leaf] : *fields) paths.insert(path);
@@ -260,6 +301,21 @@ TEST(Restart, LeavesTheGameAsChoosingATrackFromTheTitleDoes) {
                       << (settles ? fmt::format("; at the green light {}, but {}", textAt(restarted.start, path),
                                                 textAt(chosen.start, path))
                                   : "");
+    }
+    return paths;
+}
+
+// Every field that the game controller, the enemy controller, the riders and the road describe takes part, and whether
+// each object that they hold is shown, so a new field fails here until a restart resets it or the list above keeps it.
+// The enemies race for a rank in one mode and come and go in the other, so each mode plays.
+TEST(Restart, LeavesTheGameAsChoosingATrackFromTheTitleDoes) {
+    const LogCapture log;
+    std::set<std::string> paths;
+    for (const bool arcade : {true, false}) {
+        SCOPED_TRACE(arcade ? "arcade mode" : "race mode");
+        const Race chosen = raceAfter([&](Driver& driver) { openTracksMenu(driver, arcade); }, chooseTrack);
+        const Race restarted = raceAfter([&](Driver& driver) { ride(driver, arcade); }, restartInTheCrash);
+        paths.merge(compare(chosen, restarted));
     }
     for (const auto& [reason, names] : keptFields) {
         for (const std::string& kept : names) {

@@ -134,7 +134,7 @@ TEST_F(Enemies, ArcadeDropsThoseOutOfRangeAndKeepsTrackOfTheRest) {
 
     ASSERT_EQ(enemies.enemyInstances.size(), 1);
     EXPECT_EQ(enemies.spawnedEnemies, 1);
-    EXPECT_EQ(enemies.nearestEnemy, 0);
+    EXPECT_EQ(enemies.thisRace.nearestEnemy, 0);
     EXPECT_EQ(kept.inBack, nullptr);
     EXPECT_EQ(kept.inFront, nullptr);
 }
