@@ -68,7 +68,7 @@ int run(int argc, char** argv) {
 }  // namespace velzar
 
 int main(int argc, char** argv) {
-    velzar::ignoreWriteSignals();
+    velzar::passOverWriteSignals();
     try {
         return velzar::run(argc, argv);
     } catch (const std::exception& error) {

@@ -10,7 +10,7 @@ void passOver(int /*signal*/) {}
 
 }  // namespace
 
-void ignoreWriteSignals() {
+void passOverWriteSignals() {
     // Caught rather than ignored: an ignored signal stays ignored in every program that this one starts (the opener of
     // an address, and what that opens), while a caught one is back at its default there.
     struct sigaction action {};

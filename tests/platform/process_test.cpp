@@ -15,14 +15,14 @@ namespace velzar {
 namespace {
 
 /// From the defaults, whatever the caller of the tests has set.
-void ignoreWriteSignalsAfresh() {
+void passOverWriteSignalsAfresh() {
     std::signal(SIGPIPE, SIG_DFL);
     std::signal(SIGXFSZ, SIG_DFL);
-    ignoreWriteSignals();
+    passOverWriteSignals();
 }
 
 TEST(WriteSignals, AWriteToAClosedPipeFailsAndTheProgramGoesOn) {
-    ignoreWriteSignalsAfresh();
+    passOverWriteSignalsAfresh();
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
     close(ends[0]);
@@ -34,7 +34,7 @@ TEST(WriteSignals, AWriteToAClosedPipeFailsAndTheProgramGoesOn) {
 
 // An opened address runs a program of the system, which must meet a closed pipe or a file-size limit as usual.
 TEST(WriteSignals, AStartedProgramEndsByThemAsUsual) {
-    ignoreWriteSignalsAfresh();
+    passOverWriteSignalsAfresh();
     for (const auto& [name, signal] : {std::pair{"PIPE", SIGPIPE}, std::pair{"XFSZ", SIGXFSZ}}) {
         const std::string command = std::string("kill -s ") + name + " $$";
         const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};

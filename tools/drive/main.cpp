@@ -62,7 +62,7 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using namespace velzar::drive;
-    velzar::ignoreWriteSignals();
+    velzar::passOverWriteSignals();
     std::ios::sync_with_stdio(false);  // Or std::cin cannot tell whether more lines are waiting.
     try {
         return run(argc, argv);
