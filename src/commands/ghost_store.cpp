@@ -99,13 +99,19 @@ void followStore(StageState& stages) {
     stages.ghostStoreRevision = revision;
 }
 
+/// Asks `holds` of the stage as it is stored at the moment of saving, while the store's stamp is still the one under
+/// which `current` was read: under a raised one, what is written here would count for nothing.
+SettingsStore::Guard onStoredStage(const StoredStage& current, auto holds) {
+    return [key = current.key(), stamp = current.stamp(), holds](const SettingsView& values) {
+        const StoredStage stored(key, values);
+        return stored.stamp() == stamp && holds(stored);
+    };
+}
+
 /// For mending a stage whose ghost is missing or damaged: it still is, and no ghost that another copy of the game
 /// stored since is wiped out.
 SettingsStore::Guard isStillWithoutAGhost(const StoredStage& current) {
-    return [key = current.key(), stamp = current.stamp()](const SettingsView& values) {
-        const StoredStage stored(key, values);
-        return stored.stamp() == stamp && !readGhost(stored.recording());
-    };
+    return onStoredStage(current, [](const StoredStage& stored) { return !readGhost(stored.recording()); });
 }
 
 /// The store's two-decimal text of a number, as `GUtils::floatToSer` gives it. A ride has thousands of them, and the
@@ -171,19 +177,13 @@ GhostPoint VEdevodovGameController::str2recordingnode(std::string_view recording
 }
 
 SettingsStore::Guard isBetterThanStoredTime(int stage, float time) {
-    const StoredStage current(stage);
-    return [key = current.key(), stamp = current.stamp(), time](const SettingsView& values) {
-        const StoredStage stored(key, values);
-        return stored.stamp() == stamp && time < stored.time();
-    };
+    return onStoredStage(StoredStage(stage), [time](const StoredStage& stored) { return time < stored.time(); });
 }
 
 SettingsStore::Guard isFartherThanStoredGhost(int stage, float reach) {
-    const StoredStage current(stage);
-    return [key = current.key(), stamp = current.stamp(), reach](const SettingsView& values) {
-        const StoredStage stored(key, values);
-        return stored.stamp() == stamp && stored.time() == noTime && stored.reach() <= reach;
-    };
+    return onStoredStage(StoredStage(stage), [reach](const StoredStage& stored) {
+        return stored.time() == noTime && stored.reach() <= reach;
+    });
 }
 
 float VEdevodovGameController::getGhostTime(int stage) {
