@@ -49,6 +49,20 @@ public:
         game.stages.ghostRecordingsTimes.clear();
     }
 
+    /// A race on the track of that prefix, ridden for so many seconds.
+    void rideOn(const char* prefix, float seconds) {
+        trackStatics().currentTrackEntry.emplace().prefix = prefix;
+        beginRace();
+        run(seconds);
+    }
+
+    /// The store in use from now on, which another copy of the game shares.
+    static SharedStore& shareStore() {
+        const auto shared = std::make_shared<SharedStore>();
+        useSettings(shared);
+        return *shared;
+    }
+
     static void store(const std::string& key, float time, std::string recording) {
         settings().setFloat(key + ".ghost.time", time);
         settings().setString(key + ".ghost.recording", std::move(recording));
@@ -115,57 +129,44 @@ TEST_F(Stages, TimeUpKeepsTheFarthestRunUntilThereIsABestTime) {
 }
 
 TEST_F(Stages, WhatAnotherCopySavedMeanwhileStandsWhereItIsBetter) {
-    const auto shared = std::make_shared<SharedStore>();
-    useSettings(shared);
-    const auto rideOnTrack = [&](const char* prefix) {
-        trackStatics().currentTrackEntry.emplace().prefix = prefix;
-        beginRace();
-        run(2);
-    };
-
-    rideOnTrack("coast");
-    shared->saveElsewhere("coast1.ghost.time", 20.0f);
-    shared->saveElsewhere("coast1.ghost.recording", "0.1;0,0,1");
+    SharedStore& shared = shareStore();
+    rideOn("coast", 2);
+    shared.saveElsewhere("coast1.ghost.time", 20.0f);
+    shared.saveElsewhere("coast1.ghost.recording", "0.1;0,0,1");
     EXPECT_EQ(game.nextStage(30), 20);
     EXPECT_EQ(game.getGhostTime(1), 20);
     EXPECT_EQ(game.getGhostRecording(1)->size(), 1);
-    rideOnTrack("coast");
+    rideOn("coast", 2);
     EXPECT_EQ(game.nextStage(10), 10);
 
     // At time-up, a ghost that got farther stands, and so does a time.
-    rideOnTrack("canyon");
-    shared->saveElsewhere("canyon1.ghost.recording", "0.1;0,0,100000");
+    rideOn("canyon", 2);
+    shared.saveElsewhere("canyon1.ghost.recording", "0.1;0,0,100000");
     game.timeUpStage();
     EXPECT_EQ(game.getGhostRecording(1)->back().position.z, 100000);
-    rideOnTrack("mountain");
-    shared->saveElsewhere("mountain1.ghost.time", 50.0f);
-    shared->saveElsewhere("mountain1.ghost.recording", "0.1;0,0,1");
+    rideOn("mountain", 2);
+    shared.saveElsewhere("mountain1.ghost.time", 50.0f);
+    shared.saveElsewhere("mountain1.ghost.recording", "0.1;0,0,1");
     game.timeUpStage();
     EXPECT_EQ(game.getGhostTime(1), 50);
     EXPECT_EQ(settings().getString("mountain1.ghost.recording"), "0.1;0,0,1");
 }
 
 TEST_F(Stages, OpeningAStageWithoutASoundGhostLeavesWhatAnotherCopyStoresForIt) {
-    const auto shared = std::make_shared<SharedStore>();
-    useSettings(shared);
-    const auto openFirstStage = [&](const char* prefix) {
-        trackStatics().currentTrackEntry.emplace().prefix = prefix;
-        beginRace();
-        run(1);
-    };
+    SharedStore& shared = shareStore();
     const auto storeElsewhere = [&](const std::string& key) {
-        shared->saveElsewhere(key + ".ghost.time", 20.0f);
-        shared->saveElsewhere(key + ".ghost.recording", "0.1;0,0,1");
+        shared.saveElsewhere(key + ".ghost.time", 20.0f);
+        shared.saveElsewhere(key + ".ghost.recording", "0.1;0,0,1");
     };
 
     // With nothing stored there is nothing to mend, and the other copy stores its ghost after the stage has opened.
-    openFirstStage("coast");
+    rideOn("coast", 1);
     storeElsewhere("coast1");
     // A damaged ghost is mended, but not where the other copy has stored a sound one since this one read the file.
     store("canyon1", 30, "0.1;0,0,1/0.2;0,0");
     settings().save();
     storeElsewhere("canyon1");
-    openFirstStage("canyon");
+    rideOn("canyon", 1);
 
     settings().setFloat("menu.sfxvolume", 1);
     settings().save();
