@@ -36,7 +36,7 @@ void keepVideoDriversLoaded() {
 }  // namespace velzar
 
 // libdbus 1.14, asked for the session bus where the environment names none (SDL asks as its video starts), tries to
-// start one through dbus-launch and, when that fails, loses the buffer that held the helper's error output. Nothing
+// start one through dbus-launch and, when that fails, loses the buffer that held dbus-launch's error output. Nothing
 // points to that buffer, so keeping the library loaded would not help.
 extern "C" [[gnu::visibility("default"), gnu::used]] const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";

@@ -49,7 +49,7 @@ private:
 
     std::unique_ptr<Device> device_;
     std::map<std::shared_ptr<AudioClip>, Buffer> clips_;
-    std::set<std::shared_ptr<AudioClip>> checked_;  ///< Whether each file is whole, once.
+    std::set<std::shared_ptr<AudioClip>> checked_;  ///< Those whose file has been looked at whole, each once.
     std::map<std::uint64_t, Playing> playing_;      ///< By the handle of the source.
 };
 
