@@ -1,22 +1,58 @@
 #include "engine/scene.hpp"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include <fmt/core.h>
 
 #include "engine/application.hpp"
 #include "engine/log.hpp"
+#include "engine/statics.hpp"
+#include "engine/time.hpp"
 #include "engine/type_info.hpp"
 
 namespace velzar {
 namespace {
+
+/// Engine seconds in which a step's exception is written once: a fault that throws on every frame must not fill the
+/// disk, nor hide how often it came.
+constexpr float repeatedExceptionPause = 3;
+
+/// Lines not written for this long are forgotten, once in as long, so that lines that differ each time stay few.
+constexpr float forgetExceptionAfter = 60;
+
+/// For each line of a step's exception, when it was last written and how often it came since.
+struct StepExceptions {
+    struct Seen {
+        float writtenAt = 0;
+        int since = 0;
+    };
+    std::map<std::string, Seen, std::less<>> lines;
+    float forgottenAt = 0;
+};
+
+void reportException(const std::string& line) {
+    auto& [lines, forgottenAt] = statics<StepExceptions>();
+    const float now = Time::time();
+    if (now - forgottenAt > forgetExceptionAfter) {
+        std::erase_if(lines, [now](const auto& entry) { return now - entry.second.writtenAt > forgetExceptionAfter; });
+        forgottenAt = now;
+    }
+    const auto [seen, isNew] = lines.try_emplace(line);
+    ++seen->second.since;
+    if (!isNew && now - seen->second.writtenAt <= repeatedExceptionPause) return;
+    const int times = std::exchange(seen->second.since, 0);
+    seen->second.writtenAt = now;
+    Log::error(times > 1 ? fmt::format("(Repeated {} times) {}", times, line) : line);
+}
 
 void runStep(Component& component, void (Component::*step)()) {
     const std::string& typeName = component.typeName();
     try {
         (component.*step)();
     } catch (const std::exception& error) {
-        Log::error(fmt::format("{}: exception: {}", typeName, error.what()));
+        reportException(fmt::format("{}: exception: {}", typeName, error.what()));
     }
 }
 

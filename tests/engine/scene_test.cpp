@@ -145,6 +145,20 @@ TEST(Steps, AnExceptionIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(log.contains("frame b"));
 }
 
+TEST(Steps, AnExceptionOnEveryFrameIsWrittenOnceInThreeSecondsWithItsCount) {
+    Engine engine;
+    int frames = 0;
+    scene().create("a").addComponent<Talker>().eachFrame = [&frames] {
+        throw std::runtime_error(++frames == 20 ? "puncture" : "flat tyre");
+    };
+    const LogCapture log;
+    // Frames of a sixteenth of a second, which the clock sums exactly: 48 of them are three seconds.
+    for (int i = 0; i < 100; ++i) engine.step({.duration = 1.0f / 16});
+    EXPECT_EQ(log.errors, (Lines{"Talker: exception: flat tyre", "Talker: exception: puncture",
+                                 "(Repeated 48 times) Talker: exception: flat tyre",
+                                 "(Repeated 49 times) Talker: exception: flat tyre"}));
+}
+
 TEST(FrameTime, GrowsStrictlyAndCapsTheDelta) {
     for (int i = 0; i < 100'000; ++i) Time::advance(10);
     EXPECT_EQ(Time::deltaTime(), Time::longestFrame);
