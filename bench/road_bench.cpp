@@ -1,11 +1,14 @@
-// What the road costs: a step forward, loading a track, and objects and meshes over many laps.
+// What the road costs: a step forward, loading a track, reading a text that declares its characters many times, and
+// objects and meshes over many laps.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "core/line_map.hpp"
 #include "engine/engine.hpp"
 #include "engine/renderers.hpp"
 #include "engine/scene.hpp"
+#include "engine/utf.hpp"
 #include "road/area.hpp"
 #include "road/asset_source.hpp"
 #include "road/register_types.hpp"
@@ -94,6 +97,24 @@ void loadTenThousandSlides(benchmark::State& state) {
     }
 }
 BENCHMARK(loadTenThousandSlides)->Unit(benchmark::kMillisecond);
+
+/// Target: in proportion to the text. 300,000 declarations of 50,000 characters (9 MB); each one compared with all the
+/// earlier ones took a minute.
+void readManyDeclarations(benchmark::State& state) {
+    constexpr int characters = 50'000;
+    constexpr int declarations = 300'000;
+    std::string text;
+    for (int i = 0; i < declarations; ++i) {
+        text += fmt::format("definition.{}.block{}:\n", toUtf8(static_cast<char16_t>(0x100 + i % characters)), i);
+    }
+    const TextMap map = GUtils::serToMap(GUtils::serFromText(text));
+    const Log::Sink previousLog = Log::redirect([](Log::Level, std::string_view) {});
+    const Engine engine;
+    auto& road = scene().create("Road").addComponent<GRoad>();
+    for ([[maybe_unused]] auto _ : state) road.loadDefinitionsFromFileContents(map);
+    Log::redirect(previousLog);
+}
+BENCHMARK(readManyDeclarations)->Unit(benchmark::kMillisecond);
 
 /// Target: as many after 20 laps as after 2.
 void twentyLaps(benchmark::State& state) {

@@ -1,7 +1,5 @@
 #include "core/logging.hpp"
 
-#include <chrono>
-
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -90,20 +88,23 @@ TEST(Logging, LinesThatCanComeEveryFrameAreWrittenAtOnceAndThenFoldedByWhatTheyS
     EXPECT_EQ(captured.warnings, Texts{"other"});
 }
 
-TEST(Logging, ManyLinesThatComeEveryFrameCostLittleAfterTheFirstMinute) {
+// A broken track sends thousands of lines a frame, with as many on record: looking through them all at each line, as
+// the filter's own clean-up does once its first minute is past, would cost the frame.
+TEST(Logging, LinesThatComeEveryFrameForgetOldOnesOnceAMinuteNotAtEachLine) {
     const LogCapture captured;
-    constexpr int lines = 20000;  // Such as the unknown commands of a broken track, each one written once.
-    statics<ClockState>().alternateAbsoluteTime = 61;
-    for (int i = 0; i < lines; ++i) logRepeating(ERROR, fmt::format("unknown command {}", i));
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < 100; ++frame) {
-        statics<ClockState>().alternateAbsoluteTime = 62 + static_cast<float>(frame) / 60;
-        for (int i = 0; i < 1000; ++i) logRepeating(ERROR, "unknown command 1");
-    }
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    // Seconds. Looking through all the lines on record at each one takes three.
-    EXPECT_LT(taken.count(), 1);
-    EXPECT_EQ(captured.errors.size(), std::size_t{lines});
+    const auto errorAt = [](float time, std::string_view line) {
+        statics<ClockState>().alternateAbsoluteTime = time;
+        logRepeating(ERROR, line);
+    };
+    errorAt(0, "old");
+    errorAt(61, "other");  // Forgets "old", and waits a minute before it looks again.
+    errorAt(62, "late");
+    errorAt(62.5f, "late");
+    errorAt(121.5f, "other");  // Forgets nothing: "late" was written 59.5 seconds ago.
+    errorAt(122.5f, "other");  // Looks again only after 181.5 seconds, so "late" is still on record, with its count.
+    errorAt(123, "late");
+    errorAt(123.5f, "old");
+    EXPECT_EQ(captured.errors, (Texts{"old", "other", "late", "other", "(Repeated 2 times) late", "old"}));
 }
 
 TEST(Logging, DebugModeGivesWholePathsAndCallStacks) {
