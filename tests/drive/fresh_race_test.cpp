@@ -2,10 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,7 @@
 #include "drive/driver.hpp"
 #include "engine/random.hpp"
 #include "engine/time.hpp"
-#include "engine/type_info.hpp"
+#include "field_snapshot.hpp"
 #include "race/actor.hpp"
 #include "race/enemy_controller.hpp"
 #include "race/game_controller.hpp"
@@ -25,8 +23,6 @@
 
 namespace velzar::drive {
 namespace {
-
-using Kind = TypeInfo::Kind;
 
 /// The fields that a restart keeps on purpose, by the reason. A name covers the parts and elements of its field.
 const std::vector<std::pair<std::string, std::vector<std::string>>> keptFields = {
@@ -50,81 +46,6 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> keptFields =
      {"menuUpdateNthUpdate", "menuMarkerColor", "updateMenuTracksFrames", "turboIndicatorOn"}},
 };
 
-/// One value, as text.
-struct Leaf {
-    std::string text;
-    /// It may still be on its way at the reset, but must have arrived by the green light: a floating-point number, or a
-    /// vector, colour or rotation of them, which eases; or whether an object is shown, which the race's frames decide.
-    bool settles = false;
-};
-
-/// Every value by its path, such as "VEdevodovGameController.cameraOffset".
-using Fields = std::map<std::string, Leaf>;
-
-bool isFloatingPoint(const TypeInfo& type) {
-    static const std::set<std::string_view> names = {
-        "number", "vector of 2", "vector of 3", "vector of 4", "colour", "rotation (pitch, yaw, roll)", "rectangle"};
-    return names.contains(type.name);
-}
-
-std::string pathOf(const SceneObject& object) {
-    return object.parent() ? pathOf(*object.parent()) + "/" + object.name : object.name;
-}
-
-/// A null reference, or a list or dictionary without entries.
-bool isEmpty(Value value) {
-    if (!value) return true;
-    const TypeInfo& type = *value.type;
-    switch (type.kind) {
-        case Kind::reference: return static_cast<AnyHandle*>(value.data)->entity() == nullptr;
-        case Kind::list: return type.size(value.data) == 0;
-        case Kind::dictionary: return type.keys(value.data).empty();
-        case Kind::optional: return isEmpty(type.content(value.data));
-        default: return false;
-    }
-}
-
-void read(Value value, const std::string& path, Fields& fields) {
-    if (!value) {
-        fields[path] = {"null"};
-        return;
-    }
-    const TypeInfo& type = *value.type;
-    switch (type.kind) {
-        case Kind::scalar: fields[path] = {type.format(value.data), isFloatingPoint(type)}; break;
-        case Kind::asset: fields[path] = {type.format(value.data)}; break;
-        case Kind::reference: {
-            const Entity* target = static_cast<AnyHandle*>(value.data)->entity();
-            const auto* component = dynamic_cast<const Component*>(target);
-            const auto* object = component ? &component->object() : dynamic_cast<const SceneObject*>(target);
-            fields[path] = {object ? pathOf(*object) : "null"};
-            if (object) fields[path + ".active"] = {object->activeSelf() ? "1" : "0", true};
-            break;
-        }
-        case Kind::record:
-            for (const Field& field : type.fields) {
-                read(field.in(value.data), path + "." + std::string(field.name), fields);
-            }
-            break;
-        case Kind::list:
-            fields[path + ".size"] = {std::to_string(type.size(value.data))};
-            // The road has thousands of slots, most of them empty at any time. An empty element is left out, so that a
-            // full one in the other game stands against none.
-            for (std::size_t i = 0; i < type.size(value.data); ++i) {
-                const Value element = type.element(value.data, i);
-                if (!isEmpty(element)) read(element, fmt::format("{}.{}", path, i), fields);
-            }
-            break;
-        case Kind::dictionary:
-            fields[path + ".size"] = {std::to_string(type.keys(value.data).size())};
-            for (const std::string& key : type.keys(value.data)) {
-                read(type.entry(value.data, key), path + "." + key, fields);
-            }
-            break;
-        case Kind::optional: read(type.content(value.data), path, fields); break;
-    }
-}
-
 VEdevodovGameController& game() {
     return *VEdevodovGameController::instance();
 }
@@ -136,15 +57,15 @@ VEdevodovEnemyController& enemies() {
 /// The game controller and the enemy controller with their static parts, the riders, and the road with its own.
 Fields readGame() {
     Fields fields;
-    read(valueOf(game()), "VEdevodovGameController", fields);
-    read(valueOf(*game().playerActor), "playerActor", fields);
-    read(valueOf(enemies()), "VEdevodovEnemyController", fields);
+    readFields(valueOf(game()), "VEdevodovGameController", fields);
+    readFields(valueOf(*game().playerActor), "playerActor", fields);
+    readFields(valueOf(enemies()), "VEdevodovEnemyController", fields);
     for (std::size_t i = 0; i < enemies().enemyInstances.size(); ++i) {
         if (VEdevodovActor* rival = enemies().enemyInstances[i]->actor.get()) {
-            read(valueOf(*rival), fmt::format("rival{}", i), fields);
+            readFields(valueOf(*rival), fmt::format("rival{}", i), fields);
         }
     }
-    read(valueOf(*game().playerActor->getArea()), "road", fields);
+    readFields(valueOf(*game().playerActor->getArea()), "road", fields);
     return fields;
 }
 
@@ -248,31 +169,6 @@ std::optional<std::string> keptName(const std::string& path) {
         }
     }
     return std::nullopt;
-}
-
-/// Empty for a text that is not all numbers.
-std::vector<float> numbersIn(const std::string& text) {
-    std::vector<float> numbers;
-    std::istringstream parts(text);
-    for (std::string part; std::getline(parts, part, ',');) {
-        std::istringstream number(part);
-        float value = 0;
-        if (!(number >> value) || !number.eof()) return {};
-        numbers.push_back(value);
-    }
-    return numbers;
-}
-
-/// Within a thousandth of the greater, or of 1.
-bool nearlyEqual(const std::string& a, const std::string& b) {
-    const std::vector<float> left = numbersIn(a);
-    const std::vector<float> right = numbersIn(b);
-    if (left.empty() || left.size() != right.size()) return false;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        const float scale = std::max({1.0f, std::abs(left[i]), std::abs(right[i])});
-        if (!(std::abs(left[i] - right[i]) <= 1e-3f * scale)) return false;
-    }
-    return true;
 }
 
 std::string textAt(const Fields& fields, const std::string& path) {
