@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "core/strings.hpp"
+#include "drive/words.hpp"
 #include "engine/scene_object.hpp"
 
 namespace velzar::drive {
@@ -41,12 +43,10 @@ bool isEmpty(Value value) {
 /// Empty for a text that is not all numbers.
 std::vector<float> numbersIn(const std::string& text) {
     std::vector<float> numbers;
-    std::istringstream parts(text);
-    for (std::string part; std::getline(parts, part, ',');) {
-        std::istringstream number(part);
-        float value = 0;
-        if (!(number >> value) || !number.eof()) return {};
-        numbers.push_back(value);
+    for (const std::string_view part : GUtils::splitViews(text, ',')) {
+        const std::optional<float> number = toNumber<float>(part);
+        if (!number) return {};
+        numbers.push_back(*number);
     }
     return numbers;
 }
