@@ -21,16 +21,18 @@ std::optional<T> as(const SettingsValue* value) {
     return typed ? std::optional(*typed) : std::nullopt;
 }
 
+const SettingsValue* findIn(const SettingsValues& values, std::string_view key) {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
 /// What a guard is shown.
 class StoredValues final : public SettingsView {
 public:
     explicit StoredValues(const SettingsValues& values) : values_(values) {}
 
 private:
-    const SettingsValue* find(std::string_view key) const override {
-        const auto found = values_.find(key);
-        return found == values_.end() ? nullptr : &found->second;
-    }
+    const SettingsValue* find(std::string_view key) const override { return findIn(values_, key); }
 
     const SettingsValues& values_;
 };
@@ -49,8 +51,7 @@ std::optional<std::string> SettingsView::getString(std::string_view key) const {
 
 const SettingsValue* SettingsStore::find(std::string_view key) const {
     if (const auto laid = laid_.find(key); laid != laid_.end()) return laid->second ? &*laid->second : nullptr;
-    const auto stored = stored_.find(key);
-    return stored == stored_.end() ? nullptr : &stored->second;
+    return findIn(stored_, key);
 }
 
 void SettingsStore::set(std::string_view key, Value value) {

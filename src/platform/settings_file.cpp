@@ -29,6 +29,8 @@ constexpr int longestLog = 16000;
 struct SqliteError : std::runtime_error {
     SqliteError(int resultCode, const char* message)
         : std::runtime_error(message), code(resultCode & 0xff), extendedCode(resultCode) {}
+    /// With SQLite's text for the code, where no connection has a message.
+    explicit SqliteError(int resultCode) : SqliteError(resultCode, sqlite3_errstr(resultCode)) {}
 
     /// The plain error stands for a database whose table is not ours.
     bool meansDamage() const {
@@ -154,7 +156,7 @@ private:
         sqlite3* opened = nullptr;
         const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
         database_.reset(opened);
-        if (result != SQLITE_OK) throw SqliteError(result, sqlite3_errstr(result));
+        if (result != SQLITE_OK) throw SqliteError(result);
         sqlite3_busy_timeout(opened, lastWait);
     }
 
@@ -187,7 +189,7 @@ private:
     void requireIntegrity() {
         Statement check(database_.get(), "PRAGMA integrity_check(1)");
         if (!check.nextRow() || check.bytes(0) != "ok") {
-            throw SqliteError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
+            throw SqliteError(SQLITE_CORRUPT);
         }
     }
 
@@ -195,7 +197,7 @@ private:
     /// written.
     void requireWritable() {
         if (sqlite3_db_readonly(database_.get(), "main") == 1) {
-            throw SqliteError(SQLITE_READONLY, sqlite3_errstr(SQLITE_READONLY));
+            throw SqliteError(SQLITE_READONLY);
         }
     }
 
