@@ -46,7 +46,8 @@ Meaning withNumber(std::function<void(VEdevodovGameController&, float)> apply) {
             return fmt::format("Command '{}' needs a number, not '{}', source:(name={}, z={}, designLine=-)", call.word,
                                call.args.value_or(""), call.run.sourcename, z);
         };
-        GUtils::logRepeating(GUtils::ERROR, line(std::to_string(call.run.z)), line("?"));
+        GUtils::logRepeating(
+            GUtils::ERROR, [&] { return line(std::to_string(call.run.z)); }, line("?"));
     }};
 }
 

@@ -41,7 +41,8 @@ void reportUnknown(const CommandRun& run, std::string_view word, std::string_vie
         return fmt::format("Unknown command '{}', source:(name={}, z={}, designLine=-), whole command: {}", word,
                            run.sourcename, z, wholeCommand);
     };
-    GUtils::logRepeating(GUtils::ERROR, line(std::to_string(run.z)), line("?"));
+    GUtils::logRepeating(
+        GUtils::ERROR, [&] { return line(std::to_string(run.z)); }, line("?"));
 }
 
 void reportException(const std::exception_ptr& error, std::string_view word, std::string_view wholeCommand) {

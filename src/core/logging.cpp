@@ -51,15 +51,16 @@ struct Folding {
     bool writeNewAtOnce;    ///< Else a line never written counts as written at time 0.
 };
 
-void writeUnlessRepeated(LogState& state, float now, int level, std::string_view what, std::string_view message,
-                         const Folding& folding) {
+/// `message()` gives the line, when it is written.
+void writeUnlessRepeated(LogState& state, float now, int level, std::string_view what,
+                         const std::function<std::string()>& message, const Folding& folding) {
     const std::string key = fmt::format("{}{}", TYPES_AS_STRING[level >= DEBUG && level <= ERROR ? level : 0], what);
     const float* last = state.repeatEntriesTimes.find(key);
     const bool due = (!last && folding.writeNewAtOnce) || now - (last ? *last : 0.0f) > folding.notRepeatFor;
     const int occurrences = ++state.repeatEntriesCount[key];
     if (due) {
         const bool mention = occurrences > folding.mentionIfMoreThan;
-        write(level, mention ? fmt::format("(Repeated {} times) {}", occurrences, message) : std::string(message));
+        write(level, mention ? fmt::format("(Repeated {} times) {}", occurrences, message()) : message());
         state.repeatEntriesTimes.put(key, now);
         state.repeatEntriesCount.put(key, 0);
     }
@@ -95,7 +96,7 @@ void logImpl(int type, std::string_view message, float notRepeatFor) {
     auto& state = statics<LogState>();
     if (state.filterOutRepetitions) {
         const float now = absoluteTime();
-        writeUnlessRepeated(state, now, type, message, message,
+        writeUnlessRepeated(state, now, type, message, [message] { return std::string(message); },
                             {notRepeatFor, state.filterOutMentionIfMoreThan, false});
         // The mark never moves, so from the first minute on every line looks through all the others.
         forgetOldLines(state, now, state.lastRepeatEntriesCleanup);
@@ -105,9 +106,14 @@ void logImpl(int type, std::string_view message, float notRepeatFor) {
 }
 
 void logRepeating(int type, std::string_view message, std::string_view what, float notRepeatFor) {
+    logRepeating(
+        type, [message] { return std::string(message); }, what.empty() ? message : what, notRepeatFor);
+}
+
+void logRepeating(int type, const std::function<std::string()>& message, std::string_view what, float notRepeatFor) {
     auto& state = statics<LogState>();
     const float now = absoluteTime();
-    writeUnlessRepeated(state, now, type, what.empty() ? message : what, message,
+    writeUnlessRepeated(state, now, type, what, message,
                         {notRepeatFor, std::max(state.filterOutMentionIfMoreThan, 1), true});
     // Once a lapse at most: a broken track comes here thousands of times a frame, with as many lines on record.
     if (forgetOldLines(state, now, state.lastRepeatingCleanup)) state.lastRepeatingCleanup = now;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/ordered_map.hpp"
@@ -50,6 +51,10 @@ void logImpl(int type, std::string_view message, float notRepeatFor);
 /// many occurrences it stands for when more than one. Occurrences are the same when their level and `what` are; an
 /// empty `what` stands for the message, and another one leaves out a place that changes from one to the next.
 void logRepeating(int type, std::string_view message, std::string_view what = {},
+                  float notRepeatFor = defaultNotRepeatFor);
+/// The same for a message that costs more than its `what`, such as one that gives a place: it is made only when the
+/// line is written.
+void logRepeating(int type, const std::function<std::string()>& message, std::string_view what,
                   float notRepeatFor = defaultNotRepeatFor);
 
 /// The text after the last backslash.

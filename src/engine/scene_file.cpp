@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -24,7 +25,7 @@ constexpr int largestRenderTexture = 8192;
 /// Aliases can make a few lines stand for billions of objects.
 constexpr std::size_t mostObjects = 100'000;
 /// Lines of one report: a file cut short can leave hundreds of fields without their objects.
-constexpr std::size_t mostProblems = 20;
+constexpr std::size_t mostMistakes = 20;
 
 /// Gives an asset's error the place that asked for the asset.
 template <class Load>
@@ -83,13 +84,60 @@ Component& componentNamed(const YamlSource& name, SceneObject& object) {
     return object.addComponent(*wanted);
 }
 
+/// The mistakes of one load, a line each, which name the file that should have given a missing object.
+class Mistakes {
+public:
+    explicit Mistakes(std::string scene) : scene_(std::move(scene)) {}
+
+    void add(std::string line) { lines_.push_back(std::move(line)); }
+    void add(const DataError& error) {
+        const auto* missing = dynamic_cast<const MissingObject*>(&error);
+        add(missing ? explain(*missing) : std::string(error.what()));
+    }
+    /// Where the object was first mentioned.
+    void declare(const SceneObject& object, std::string place) { declared_.try_emplace(&object, std::move(place)); }
+
+    bool empty() const { return lines_.empty(); }
+    std::string summary() const {
+        std::string text;
+        for (std::size_t i = 0; i < std::min(lines_.size(), mostMistakes); ++i)
+            text += (i == 0 ? "" : "\n") + lines_[i];
+        if (lines_.size() > mostMistakes) text += fmt::format("\n{} more mistakes", lines_.size() - mostMistakes);
+        return text;
+    }
+
+private:
+    /// Names the file that should have given the object: the one that gave the last object on the way to it, or else
+    /// the scene's own.
+    std::string explain(const MissingObject& missing) const {
+        const std::string line = missing.what();
+        if (!missing.reached) return fmt::format("{} in {} or the files that it includes", line, scene_);
+        const std::string_view next = std::string_view(missing.rest).substr(0, missing.rest.find('/'));
+        return fmt::format("{}: \"{}\" ({}) has no \"{}\" below it", line, missing.reached->name,
+                           placeOf(*missing.reached), next);
+    }
+
+    /// Where the object, or else the nearest of its ancestors, was given; a model's nodes come with their model.
+    std::string placeOf(const SceneObject& object) const {
+        for (const SceneObject* each = &object; each; each = each->parent()) {
+            if (const auto found = declared_.find(each); found != declared_.end()) return found->second;
+        }
+        return scene_;
+    }
+
+    std::string scene_;  ///< The file that was asked for.
+    std::map<const SceneObject*, std::string> declared_;
+    std::vector<std::string> lines_;
+};
+
 class SceneLoader {
 public:
+    explicit SceneLoader(const std::string& path) : path_(path), mistakes_(path) {}
+
     /// Mistakes in fields, and what components miss, are gathered and reported together.
-    void load(const std::string& path, const std::string& text) {
-        root_ = path;
+    void load(const std::string& text) {
         try {
-            addFile(path, text);
+            addFile(path_, text);
 
             readSettings("application", describe(application()));
             readSettings("environment", describe(environment()));
@@ -100,13 +148,13 @@ public:
             // Only now does everything exist that a field can refer to.
             for (const auto& [component, fields] : components_) {
                 readEachField(fields, valueOf(*component), &component->object(),
-                              [this](const DataError& error) { report(error); });
+                              [this](const DataError& error) { mistakes_.add(error); });
             }
             askWhatIsMissing();
         } catch (const DataError& error) {
-            report(error);
+            mistakes_.add(error);
         }
-        if (!problems_.empty()) throw DataError(summary());
+        if (!mistakes_.empty()) throw DataError(mistakes_.summary());
         scene().orderStepsByTree();
     }
 
@@ -118,8 +166,8 @@ private:
         if (root.IsNull()) throw DataError(path + ": is empty");
         // A file that was cut short mostly still reads, and only lacks what came after the cut.
         if (!text.ends_with('\n')) {
-            problems_.push_back(fmt::format("{}:{}: the last line has no line break: the file looks cut short", path,
-                                            std::ranges::count(text, '\n') + 1));
+            mistakes_.add(fmt::format("{}:{}: the last line has no line break: the file looks cut short", path,
+                                      std::ranges::count(text, '\n') + 1));
         }
         const YamlSource file(path, root);
         file.allowOnly({"include", "application", "environment", "quality", "input", "textures", "materials",
@@ -200,7 +248,7 @@ private:
             const std::string path = model->text();
             instantiate(*loadFor(*model, [&] { return &assets().modelNode(path); }), object);
         }
-        declared_.try_emplace(&object, source.place());
+        mistakes_.declare(object, source.place());
         if (const auto components = source.find("components")) {
             for (const auto& [type, fields] : components->entries()) {
                 Component& component = componentNamed(type, object);
@@ -231,49 +279,17 @@ private:
             const bool inTemplate = std::ranges::count(scene().templates(), &component->object().root()) > 0;
             if (!component->enabled || inTemplate) continue;
             for (const std::string& missing : component->missingFromScene())
-                problems_.push_back(fmt::format("{}: {} {}", place, component->typeName(), missing));
+                mistakes_.add(fmt::format("{}: {} {}", place, component->typeName(), missing));
         }
     }
 
-    void report(const DataError& error) {
-        const auto* missing = dynamic_cast<const MissingObject*>(&error);
-        problems_.push_back(missing ? explain(*missing) : std::string(error.what()));
-    }
-
-    /// Names the file that should have given the object: the one that gave the last object on the way to it, or else
-    /// the scene's own.
-    std::string explain(const MissingObject& missing) const {
-        const std::string line = missing.what();
-        if (!missing.reached) return fmt::format("{} in {} or the files that it includes", line, root_);
-        const std::string_view next = std::string_view(missing.rest).substr(0, missing.rest.find('/'));
-        return fmt::format("{}: \"{}\" ({}) has no \"{}\" below it", line, missing.reached->name,
-                           placeOf(*missing.reached), next);
-    }
-
-    /// Where the object, or else the nearest of its ancestors, was given; a model's nodes come with their model.
-    std::string placeOf(const SceneObject& object) const {
-        for (const SceneObject* each = &object; each; each = each->parent()) {
-            if (const auto found = declared_.find(each); found != declared_.end()) return found->second;
-        }
-        return root_;
-    }
-
-    std::string summary() const {
-        std::string text;
-        for (std::size_t i = 0; i < std::min(problems_.size(), mostProblems); ++i)
-            text += (i == 0 ? "" : "\n") + problems_[i];
-        if (problems_.size() > mostProblems) text += fmt::format("\n{} more mistakes", problems_.size() - mostProblems);
-        return text;
-    }
-
-    std::string root_;
+    std::string path_;
     std::set<std::string> seen_;
     std::vector<YamlSource> files_;  ///< Included ones before the file that includes them.
     std::vector<std::pair<Component*, YamlSource>> components_;
     std::vector<std::pair<Component*, std::string>> componentPlaces_;  ///< Each at its first mention.
     std::set<const Component*> mentioned_;
-    std::map<const SceneObject*, std::string> declared_;  ///< The place of each object's first mention.
-    std::vector<std::string> problems_;
+    Mistakes mistakes_;
 };
 
 }  // namespace
@@ -284,7 +300,7 @@ void loadSceneFile(const std::string& name) {
 }
 
 void loadSceneText(const std::string& path, const std::string& text) {
-    SceneLoader().load(path, text);
+    SceneLoader(path).load(text);
 }
 
 }  // namespace velzar

@@ -126,7 +126,8 @@ class cmd_repeat final : public gated_handler {
                     "Command repeat requires to be called with sources defined, when z = {} and design = ({}) {}", z,
                     run.designLine, GUtils::textOf(run.designInfo));
             };
-            GUtils::logRepeating(GUtils::WARN, line(std::to_string(run.z)), line("?"));
+            GUtils::logRepeating(
+                GUtils::WARN, [&] { return line(std::to_string(run.z)); }, line("?"));
         }
     }
 
@@ -135,9 +136,9 @@ class cmd_repeat final : public gated_handler {
         const int wanted = roundToInt(trackStatics().propsProportion * static_cast<float>(cmd.argi));
         const int limit = maxRepeatedProps / std::max(1, static_cast<int>(run.sceneObjects->size()));
         if (wanted <= limit) return wanted;
-        GUtils::logRepeating(GUtils::WARN,
-                             fmt::format("Command repeat is limited to {} props, at {}", maxRepeatedProps, run.where),
-                             fmt::format("Command repeat is limited to {} props", maxRepeatedProps));
+        const std::string what = fmt::format("Command repeat is limited to {} props", maxRepeatedProps);
+        GUtils::logRepeating(
+            GUtils::WARN, [&] { return fmt::format("{}, at {}", what, run.where); }, what);
         return limit;
     }
 
@@ -280,7 +281,8 @@ void reportUnknown(std::string_view reporter, const cmd_status& run, std::string
         return fmt::format("{}performCommandForImpl: Unknown command '{}', source:({}), whole command: {}", reporter,
                            word, where, whole);
     };
-    GUtils::logRepeating(GUtils::ERROR, line(run.where), line(fmt::format("designLine={}", run.designLine)));
+    GUtils::logRepeating(
+        GUtils::ERROR, [&] { return line(run.where); }, line(fmt::format("designLine={}", run.designLine)));
 }
 
 void reportException(std::string_view reporter, const cmd_status& run, std::string_view word, std::string_view whole,
@@ -291,7 +293,8 @@ void reportException(std::string_view reporter, const cmd_status& run, std::stri
             "{}",
             reporter, GUtils::errorTypeName(error), word, where, whole, GUtils::errorText(error));
     };
-    GUtils::logRepeating(GUtils::ERROR, line(run.where), line(fmt::format("designLine={}", run.designLine)));
+    GUtils::logRepeating(
+        GUtils::ERROR, [&] { return line(run.where); }, line(fmt::format("designLine={}", run.designLine)));
 }
 
 }  // namespace velzar::RoadCommands

@@ -132,7 +132,8 @@ Rect VEdevodov3DArea::rangeAt(const RangeKind& kind, Vec3 roadPosition) const {
     if (!attrA || !attrB) {
         // Asked several times a frame, each time at another position.
         const std::string what = GUtils::typeNamePref(*this).append(kind.failure);
-        GUtils::logRepeating(GUtils::ERROR, what + GUtils::vectorText(roadPosition), what);
+        GUtils::logRepeating(
+            GUtils::ERROR, [&] { return what + GUtils::vectorText(roadPosition); }, what);
         return {};
     }
 

@@ -88,6 +88,23 @@ TEST(Logging, LinesThatCanComeEveryFrameAreWrittenAtOnceAndThenFoldedByWhatTheyS
     EXPECT_EQ(captured.warnings, Texts{"other"});
 }
 
+TEST(Logging, ALineThatIsHeldBackIsNotMade) {
+    const LogCapture captured;
+    statics<ClockState>().alternateAbsoluteTime = 0;
+    int made = 0;
+    for (int z = 1; z <= 3; ++z) {
+        logRepeating(
+            ERROR,
+            [&] {
+                ++made;
+                return fmt::format("no slide at {}", z);
+            },
+            "no slide");
+    }
+    EXPECT_EQ(captured.errors, Texts{"no slide at 1"});
+    EXPECT_EQ(made, 1);
+}
+
 // A broken track sends thousands of lines a frame, with as many on record: looking through them all at each line, as
 // the filter's own clean-up does once its first minute is past, would cost the frame.
 TEST(Logging, LinesThatComeEveryFrameForgetOldOnesOnceAMinuteNotAtEachLine) {
