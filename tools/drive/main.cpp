@@ -3,6 +3,9 @@
 #include <fstream>
 #include <iostream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
@@ -17,6 +20,13 @@ namespace {
 
 constexpr int failure = 1;
 constexpr int badUsage = 2;
+
+/// Asked before the game opens a file, which would otherwise take the number of a closed standard input and be read as
+/// the script. A read that fails later is found by the script's reader.
+bool readableInput() {
+    struct stat status {};
+    return fstat(STDIN_FILENO, &status) == 0 && !S_ISDIR(status.st_mode);
+}
 
 int run(int argc, char** argv) {
     Options options;
@@ -49,7 +59,9 @@ int run(int argc, char** argv) {
 
     const bool fromInput = script == "-";
     std::ifstream file(fromInput ? "" : script);
-    if (!fromInput && (!file || std::filesystem::is_directory(script))) throw BadScript(script + ": cannot be read");
+    if (fromInput ? !readableInput() : !file || std::filesystem::is_directory(script)) {
+        throw BadScript((fromInput ? "stdin" : script) + ": cannot be read");
+    }
 
     registerExampleTypes();
     Driver driver(std::move(options));

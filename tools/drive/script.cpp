@@ -239,6 +239,8 @@ void runScript(Driver& driver, const std::string& name, std::istream& script, st
             throw FailedCheck(placed(error));
         }
     }
+    // The stream's buffer throws on a failed read, and the stream takes that as the end with its bad bit set.
+    if (script.bad()) throw BadScript(name + ": cannot be read");
 }
 
 }  // namespace velzar::drive
