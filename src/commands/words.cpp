@@ -4,6 +4,7 @@
 
 #include "core/logging.hpp"
 #include "race/game_controller.hpp"
+#include "road/design_definition.hpp"
 
 namespace velzar::ControllerCommands {
 
@@ -35,20 +36,32 @@ void logChange(std::string_view change) {
 
 // Commands run at every slide passed, so these lines stand for all the slides at which one command fails.
 
-void reportUnknown(const CommandRun& run, std::string_view word, std::string_view wholeCommand) {
-    if (VEdevodovGameController::isKnownCommand(word)) return;
-    const auto line = [&](std::string_view z) {
-        return fmt::format("Unknown command '{}', source:(name={}, z={}, designLine=-), whole command: {}", word,
-                           run.sourcename, z, wholeCommand);
-    };
-    GUtils::logRepeating(
-        GUtils::ERROR, [&] { return line(std::to_string(run.z)); }, line("?"));
+void reportMistake(const CommandRun& run, const std::function<std::string(std::string_view z)>& line) {
+    velzar::reportMistake(run.definition, ".command", GUtils::ERROR, line("?"),
+                          [&] { return line(std::to_string(run.z)); });
 }
 
-void reportException(const std::exception_ptr& error, std::string_view word, std::string_view wholeCommand) {
-    GUtils::logRepeating(GUtils::ERROR,
-                         fmt::format("Exception {} while processing '{}', source:(), whole command: {}, exception: {}",
-                                     GUtils::errorTypeName(error), word, wholeCommand, GUtils::errorText(error)));
+void reportArgument(const Call& call, std::string_view needs) {
+    reportMistake(call.run, [&](std::string_view z) {
+        return fmt::format("Command '{}' needs {}{}, source:(name={}, z={}, designLine=-)", call.word, needs,
+                           call.args ? fmt::format(", not '{}'", *call.args) : "", call.run.sourcename, z);
+    });
+}
+
+void reportUnknown(const CommandRun& run, std::string_view word, std::string_view wholeCommand) {
+    if (VEdevodovGameController::isKnownCommand(word)) return;
+    reportMistake(run, [&](std::string_view z) {
+        return fmt::format("Unknown command '{}', source:(name={}, z={}, designLine=-), whole command: {}", word,
+                           run.sourcename, z, wholeCommand);
+    });
+}
+
+void reportException(const CommandRun& run, const std::exception_ptr& error, std::string_view word,
+                     std::string_view wholeCommand) {
+    reportMistake(run, [&](std::string_view /*z*/) {
+        return fmt::format("Exception {} while processing '{}', source:(), whole command: {}, exception: {}",
+                           GUtils::errorTypeName(error), word, wholeCommand, GUtils::errorText(error));
+    });
 }
 
 }  // namespace velzar::ControllerCommands

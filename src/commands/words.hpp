@@ -49,9 +49,16 @@ bool wasPerformed(const Call& call);
 
 /// The line with which an action tells what it has changed.
 void logChange(std::string_view change);
+
+/// Reports a mistake in the run's commands: once, with their place in the track, when they are a definition's.
+/// `line(z)` gives the line for a position on the road.
+void reportMistake(const CommandRun& run, const std::function<std::string(std::string_view z)>& line);
+/// "Command 'hour' needs a number, not 'noon'".
+void reportArgument(const Call& call, std::string_view needs);
 /// Silent for a word that is known to be someone else's.
 void reportUnknown(const CommandRun& run, std::string_view word, std::string_view wholeCommand);
-void reportException(const std::exception_ptr& error, std::string_view word, std::string_view wholeCommand);
+void reportException(const CommandRun& run, const std::exception_ptr& error, std::string_view word,
+                     std::string_view wholeCommand);
 
 }  // namespace ControllerCommands
 }  // namespace velzar
