@@ -31,7 +31,11 @@ bool wasPerformed(const Call& call) {
 }
 
 void logChange(std::string_view change) {
-    GUtils::log(std::string("\t").append(change));
+    // Grouped by the setting, "+set this.fogNearFactorMultiplier as": a definition can hold a thousand commands, each
+    // with a value of its own.
+    const std::size_t as = change.find(" as ");
+    const std::string line = std::string("\t").append(change);
+    GUtils::logRepeating(GUtils::DEBUG, line, as == change.npos ? line : line.substr(0, as + 5));
 }
 
 // Commands run at every slide passed, so these lines stand for all the slides at which one command fails.

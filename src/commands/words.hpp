@@ -47,7 +47,8 @@ void perform(const Meaning& meaning, const Call& call);
 /// Whether this word, at this place, has been used up for the race.
 bool wasPerformed(const Call& call);
 
-/// The line with which an action tells what it has changed.
+/// The line with which an action tells what it has changed. It comes at every slide passed, so it goes through the
+/// repetition filter with the other changes of the same setting.
 void logChange(std::string_view change);
 
 /// Reports a mistake in the run's commands: once, with their place in the track, when they are a definition's.

@@ -98,6 +98,29 @@ TEST_P(Commands, EveryWordOfTheControllerActsOnWhatItNames) {
     }
 }
 
+TEST_P(Commands, WhatTheyChangeIsLoggedOnceAWhileForEachSetting) {
+    const auto changes = [&] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(log.lines, std::back_inserter(lines),
+                             [](const auto& line) { return line.find("\t+") != line.npos; });
+        return lines;
+    };
+    std::string many = "fog.far 2";
+    for (int i = 1; i < 999; ++i) many += fmt::format(";fog.near {}", i);
+    perform(many);
+    perform(many, 121);
+    const std::vector<std::string> first{"\t+set this.fogFarFactorMultiplier as 2",
+                                         "\t+set this.fogNearFactorMultiplier as 1"};
+    EXPECT_EQ(changes(), first);
+
+    run(3.1f);
+    log.clear();
+    perform(many, 122);
+    const std::vector<std::string> later{"(Repeated 2 times) \t+set this.fogFarFactorMultiplier as 2",
+                                         "(Repeated 1996 times) \t+set this.fogNearFactorMultiplier as 1"};
+    EXPECT_EQ(changes(), later);
+}
+
 TEST_P(Commands, BadNumberIsReportedAndChangesNothing) {
     const float offset = game.dayNight.dayNightOffset;
     perform("hour noon;fog.far;fog.color.r Infinity;dust.density 1,5");
