@@ -175,6 +175,14 @@ TEST_P(Commands, MistakesNameTheirTrackAndDefinitionOnceHoweverOftenTheyArePasse
     log.clear();
     perform(definition.command, 130, &definition);
     EXPECT_EQ(mistakes(), std::vector<std::string>());
+
+    // A track full of them has a hundred lines and one more. Those above counted against it.
+    std::string unknown = "w0";
+    for (int i = 1; i < 200; ++i) unknown += fmt::format(";w{}", i);
+    const DesignDefinition full{.command = unknown, .file = "tracks/x.txt", .key = "definition.u"};
+    perform(unknown, 131, &full);
+    ASSERT_EQ(mistakes().size(), mostReportedMistakes + 1 - std::size(cases));
+    EXPECT_EQ(mistakes().back(), "tracks/x.txt: more mistakes in its commands are not reported");
 }
 
 TEST_P(Commands, CheckpointExtendsPlayOncePerPlaceAndRace) {
