@@ -39,15 +39,9 @@ Meaning withNumber(std::function<void(VEdevodovGameController&, float)> apply) {
         const float number = GUtilsScript::getArgFloat(call.args);
         if (std::isfinite(number)) {
             apply(call.game, number);
-            return;
+        } else {
+            reportArgument(call, "a number");
         }
-        // At every slide passed.
-        const auto line = [&](std::string_view z) {
-            return fmt::format("Command '{}' needs a number, not '{}', source:(name={}, z={}, designLine=-)", call.word,
-                               call.args.value_or(""), call.run.sourcename, z);
-        };
-        GUtils::logRepeating(
-            GUtils::ERROR, [&] { return line(std::to_string(call.run.z)); }, line("?"));
     }};
 }
 
@@ -64,13 +58,22 @@ void setFloorTransition(const Call& call, float seconds) {
 }
 
 void setFloorTexture(const Call& call) {
+    const auto textures = std::ssize(call.game.floorBlend.floorAlternativeTextures);
+    if (!GUtils::readInt(call.args) || call.argi < 0 || call.argi >= textures) {
+        reportArgument(call, textures > 0 ? fmt::format("the number of a floor texture, 0 to {}", textures - 1)
+                                          : "a floor texture, and there is none");
+    }
     const bool begun = call.game.performFloorChange(call.argi);
     logChange(fmt::format("+set floor.texture as {} with result of {}", call.argi, textOf(begun)));
 }
 
 void addFloorWords(Meanings& meanings) {
-    meanings["floor.transition"] = {
-        [](const Call& call) { setFloorTransition(call, GUtilsScript::getArgFloat(call.args)); }};
+    meanings["floor.transition"] = {[](const Call& call) {
+        const float seconds = GUtilsScript::getArgFloat(call.args);
+        // The next blend then takes the usual time.
+        if (!std::isfinite(seconds)) reportArgument(call, "a number");
+        setFloorTransition(call, seconds);
+    }};
     meanings["floor.transition.reset"] = {[](const Call& call) { setFloorTransition(call, 1); }};
     meanings["floortexture"] = meanings["floor.texture"] = {.perform = setFloorTexture, .missingInteger = -1};
 }
@@ -99,6 +102,10 @@ void addReset(Meanings& meanings, const DustWord<T>& dust) {
 
 void addDustFlag(Meanings& meanings, const DustWord<bool>& dust) {
     meanings[dust.word] = {[dust](const Call& call) {
+        // Anything else reads as false.
+        if (GUtils::parseBool(call.args, false) != GUtils::parseBool(call.args, true)) {
+            reportArgument(call, "true or false");
+        }
         logSet(dust.field, call.game.dustSettings.*dust.working = GUtilsScript::getArgBool(call.args));
     }};
     addReset(meanings, dust);

@@ -53,11 +53,11 @@ class cmd_exception final : public cmd_handler {
     void run(ControllerCommandStatus& status, const Command& cmd) override {
         const std::string args = cmd.args.value_or("");
         if (cmd.id < 0 || cmd.id >= std::ssize(TrackCommands::words)) {
-            reportException(status.exception, args, args);
+            reportException(status, status.exception, args, args);
             return;
         }
         const std::string word(TrackCommands::words[cmd.id]);
-        reportException(status.exception, word, cmd.args ? word + " " + args : word);
+        reportException(status, status.exception, word, cmd.args ? word + " " + args : word);
     }
 };
 

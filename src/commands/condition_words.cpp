@@ -7,9 +7,8 @@ namespace velzar {
 namespace {
 
 void reportVariable(const CommandRun& run, std::string_view problem) {
-    // At every slide passed.
-    GUtils::logRepeating(GUtils::ERROR,
-                         "performCommandsFor: variable " + run.variable_name.value_or("").append(problem));
+    const std::string line = "performCommandsFor: variable " + run.variable_name.value_or("").append(problem);
+    ControllerCommands::reportMistake(run, [&](std::string_view /*z*/) { return line; });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ constexpr float messageTime = 2;  ///< Seconds.
 constexpr float messageAlpha = 0.5f;
 
 std::string_view textArgument(const Call& call) {
+    if (!call.args) reportArgument(call, "a text");
     return call.args.value_or("");
 }
 
@@ -40,6 +41,8 @@ bool isBehindTheStart(const Call& call) {
 
 void checkpoint(const Call& call) {
     if (isBehindTheStart(call)) return;
+    // Without a number it adds a lap's time, and so does one that is not whole.
+    if (call.args && !GUtils::readInt(call.args)) reportArgument(call, "a whole number of seconds");
     VEdevodovGameController& game = call.game;
     const int seconds = call.argi < 0 ? game.timing.countdownValuePerLap : call.argi;
     game.extendPlay(seconds);

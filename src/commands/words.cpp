@@ -4,6 +4,7 @@
 
 #include "core/logging.hpp"
 #include "race/game_controller.hpp"
+#include "road/design_definition.hpp"
 
 namespace velzar::ControllerCommands {
 
@@ -30,25 +31,41 @@ bool wasPerformed(const Call& call) {
 }
 
 void logChange(std::string_view change) {
-    GUtils::log(std::string("\t").append(change));
+    // Grouped by the setting, "+set this.fogNearFactorMultiplier as": a definition can hold a thousand commands, each
+    // with a value of its own.
+    const std::size_t as = change.find(" as ");
+    const std::string line = std::string("\t").append(change);
+    GUtils::logRepeating(GUtils::DEBUG, line, as == change.npos ? line : line.substr(0, as + 5));
 }
 
 // Commands run at every slide passed, so these lines stand for all the slides at which one command fails.
 
-void reportUnknown(const CommandRun& run, std::string_view word, std::string_view wholeCommand) {
-    if (VEdevodovGameController::isKnownCommand(word)) return;
-    const auto line = [&](std::string_view z) {
-        return fmt::format("Unknown command '{}', source:(name={}, z={}, designLine=-), whole command: {}", word,
-                           run.sourcename, z, wholeCommand);
-    };
-    GUtils::logRepeating(
-        GUtils::ERROR, [&] { return line(std::to_string(run.z)); }, line("?"));
+void reportMistake(const CommandRun& run, const std::function<std::string(std::string_view z)>& line) {
+    velzar::reportMistake(run.definition, ".command", GUtils::ERROR, line("?"),
+                          [&] { return line(std::to_string(run.z)); });
 }
 
-void reportException(const std::exception_ptr& error, std::string_view word, std::string_view wholeCommand) {
-    GUtils::logRepeating(GUtils::ERROR,
-                         fmt::format("Exception {} while processing '{}', source:(), whole command: {}, exception: {}",
-                                     GUtils::errorTypeName(error), word, wholeCommand, GUtils::errorText(error)));
+void reportArgument(const Call& call, std::string_view needs) {
+    reportMistake(call.run, [&](std::string_view z) {
+        return fmt::format("Command '{}' needs {}{}, source:(name={}, z={}, designLine=-)", call.word, needs,
+                           call.args ? fmt::format(", not '{}'", *call.args) : "", call.run.sourcename, z);
+    });
+}
+
+void reportUnknown(const CommandRun& run, std::string_view word, std::string_view wholeCommand) {
+    if (VEdevodovGameController::isKnownCommand(word)) return;
+    reportMistake(run, [&](std::string_view z) {
+        return fmt::format("Unknown command '{}', source:(name={}, z={}, designLine=-), whole command: {}", word,
+                           run.sourcename, z, wholeCommand);
+    });
+}
+
+void reportException(const CommandRun& run, const std::exception_ptr& error, std::string_view word,
+                     std::string_view wholeCommand) {
+    reportMistake(run, [&](std::string_view /*z*/) {
+        return fmt::format("Exception {} while processing '{}', source:(), whole command: {}, exception: {}",
+                           GUtils::errorTypeName(error), word, wholeCommand, GUtils::errorText(error));
+    });
 }
 
 }  // namespace velzar::ControllerCommands

@@ -47,11 +47,19 @@ void perform(const Meaning& meaning, const Call& call);
 /// Whether this word, at this place, has been used up for the race.
 bool wasPerformed(const Call& call);
 
-/// The line with which an action tells what it has changed.
+/// The line with which an action tells what it has changed. It comes at every slide passed, so it goes through the
+/// repetition filter with the other changes of the same setting.
 void logChange(std::string_view change);
+
+/// Reports a mistake in the run's commands: once, with their place in the track, when they are a definition's.
+/// `line(z)` gives the line for a position on the road.
+void reportMistake(const CommandRun& run, const std::function<std::string(std::string_view z)>& line);
+/// "Command 'hour' needs a number, not 'noon'".
+void reportArgument(const Call& call, std::string_view needs);
 /// Silent for a word that is known to be someone else's.
 void reportUnknown(const CommandRun& run, std::string_view word, std::string_view wholeCommand);
-void reportException(const std::exception_ptr& error, std::string_view word, std::string_view wholeCommand);
+void reportException(const CommandRun& run, const std::exception_ptr& error, std::string_view word,
+                     std::string_view wholeCommand);
 
 }  // namespace ControllerCommands
 }  // namespace velzar

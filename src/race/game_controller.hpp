@@ -306,10 +306,12 @@ public:
 
     // commands/interpreters.cpp
     /// Returns the number of checkpoints performed.
-    int performCommands(int z, int len, SceneObject* source, int slideIndex, std::string_view commands);
+    /// `definition`, when the commands are those of one, names the place of their mistakes.
+    int performCommands(int z, int len, SceneObject* source, int slideIndex, std::string_view commands,
+                        const DesignDefinition* definition = nullptr);
     /// The same commands, as the road has compiled them. Returns 0.
     int performCompiledCommands(int z, int len, SceneObject* source, int slideIndex, std::string_view commands,
-                                GUtilsScript::Script compiledCommands);
+                                GUtilsScript::Script compiledCommands, const DesignDefinition* definition = nullptr);
 
     // commands/condition_words.cpp: the controller has no variables, so the last three only report the name.
     static bool performCommandsVarProcess(bool get, bool set, CommandRun& run);

@@ -68,9 +68,9 @@ void VEdevodovGameController::updateSlide(int z, const DesignDefinition* attr) {
     const int lapLength = road->getViewportLen();
     const int slideIndex = GUtils::wrapi(z, lapLength);
     if (attr->compiledCommand && trackCommands.commandsStatus) {
-        performCompiledCommands(z, lapLength, &road->object(), slideIndex, attr->command, attr->compiledCommand);
+        performCompiledCommands(z, lapLength, &road->object(), slideIndex, attr->command, attr->compiledCommand, attr);
     } else {
-        performCommands(z, lapLength, &road->object(), slideIndex, attr->command);
+        performCommands(z, lapLength, &road->object(), slideIndex, attr->command, attr);
     }
 
     if (!race.finished && !race.gameOver) incScore(slideScore(scoring, *playerActor), false);

@@ -27,7 +27,13 @@ class cmd_get final : public gated_handler {
 };
 
 class cmd_set final : public gated_handler {
-    void perform(cmd_status& run, const Command& cmd) override { run.area().performCommandsVarSet(cmd.args, run); }
+    void perform(cmd_status& run, const Command& cmd) override {
+        // What it writes would leave the prop nowhere.
+        if (!GUtils::isBlank(cmd.args) && !std::isfinite(GUtils::parseFloatWithDot(cmd.args))) {
+            reportArgument(run, "set", cmd, "a number");
+        }
+        run.area().performCommandsVarSet(cmd.args, run);
+    }
 };
 
 class cmd_value final : public cmd_handler {
@@ -95,12 +101,23 @@ class cmd_endif final : public cmd_handler {
 
 // Actions
 
+/// Reports an argument that is no integer, which the word then reads as `GUtilsScript::noInteger`.
+void checkInteger(const cmd_status& run, std::string_view word, const Command& cmd) {
+    if (cmd.argi == GUtilsScript::noInteger) reportArgument(run, word, cmd, "a whole number");
+}
+
 class cmd_inpipelinestep final : public gated_handler {
-    void perform(cmd_status& run, const Command& cmd) override { run.stopped = run.area().inpipelinestep != cmd.argi; }
+    void perform(cmd_status& run, const Command& cmd) override {
+        checkInteger(run, "inpipelinestep", cmd);
+        run.stopped = run.area().inpipelinestep != cmd.argi;
+    }
 };
 
 class cmd_enable_inpipelinemask final : public gated_handler {
-    void perform(cmd_status& run, const Command& cmd) override { run.area().inpipelinemask |= cmd.argi; }
+    void perform(cmd_status& run, const Command& cmd) override {
+        checkInteger(run, "enable.inpipelinemask", cmd);
+        run.area().inpipelinemask |= cmd.argi;
+    }
 };
 
 class cmd_cancel final : public gated_handler {
@@ -117,6 +134,7 @@ class cmd_cancel final : public gated_handler {
 
 class cmd_repeat final : public gated_handler {
     void perform(cmd_status& run, const Command& cmd) override {
+        checkInteger(run, "repeat", cmd);
         if (run.area().inpipelinestep == PipelineStep::spawned && run.sceneObjects) {
             run.sceneObjects = repeated(*run.sceneObjects, times(run, cmd));
             ++run.executedCommandCount;
@@ -126,8 +144,8 @@ class cmd_repeat final : public gated_handler {
                     "Command repeat requires to be called with sources defined, when z = {} and design = ({}) {}", z,
                     run.designLine, GUtils::textOf(run.designInfo));
             };
-            GUtils::logRepeating(
-                GUtils::WARN, [&] { return line(std::to_string(run.z)); }, line("?"));
+            velzar::reportMistake(run.attr, ".command", GUtils::WARN, line("?"),
+                                  [&] { return line(std::to_string(run.z)); });
         }
     }
 
@@ -137,8 +155,8 @@ class cmd_repeat final : public gated_handler {
         const int limit = maxRepeatedProps / std::max(1, static_cast<int>(run.sceneObjects->size()));
         if (wanted <= limit) return wanted;
         const std::string what = fmt::format("Command repeat is limited to {} props", maxRepeatedProps);
-        GUtils::logRepeating(
-            GUtils::WARN, [&] { return fmt::format("{}, at {}", what, run.where); }, what);
+        velzar::reportMistake(run.attr, ".command", GUtils::WARN, what,
+                              [&] { return fmt::format("{}, at {}", what, run.where); });
         return limit;
     }
 
@@ -275,26 +293,35 @@ void countCommand(const cmd_status& run, std::string_view word) {
 
 // Commands run for every prop placed, so these lines stand for all the slides at which one command fails.
 
+void reportMistake(const cmd_status& run, int level, const std::function<std::string(std::string_view where)>& line) {
+    velzar::reportMistake(run.attr, ".command", level, line(fmt::format("designLine={}", run.designLine)),
+                          [&] { return line(run.where); });
+}
+
+void reportArgument(const cmd_status& run, std::string_view word, const GUtilsScript::Command& cmd,
+                    std::string_view needs) {
+    reportMistake(run, GUtils::ERROR, [&](std::string_view where) {
+        return fmt::format("Command '{}' needs {}{}, source:({})", word, needs,
+                           cmd.args ? fmt::format(", not '{}'", *cmd.args) : "", where);
+    });
+}
+
 void reportUnknown(std::string_view reporter, const cmd_status& run, std::string_view word, std::string_view whole) {
     if (TrackCommands::isKnownCommand(word)) return;
-    const auto line = [&](std::string_view where) {
+    reportMistake(run, GUtils::ERROR, [&](std::string_view where) {
         return fmt::format("{}performCommandForImpl: Unknown command '{}', source:({}), whole command: {}", reporter,
                            word, where, whole);
-    };
-    GUtils::logRepeating(
-        GUtils::ERROR, [&] { return line(run.where); }, line(fmt::format("designLine={}", run.designLine)));
+    });
 }
 
 void reportException(std::string_view reporter, const cmd_status& run, std::string_view word, std::string_view whole,
                      const std::exception_ptr& error) {
-    const auto line = [&](std::string_view where) {
+    reportMistake(run, GUtils::ERROR, [&](std::string_view where) {
         return fmt::format(
             "{}performCommandForImpl: Exception {} while processing '{}', source:({}), whole command: {}, exception: "
             "{}",
             reporter, GUtils::errorTypeName(error), word, where, whole, GUtils::errorText(error));
-    };
-    GUtils::logRepeating(
-        GUtils::ERROR, [&] { return line(run.where); }, line(fmt::format("designLine={}", run.designLine)));
+    });
 }
 
 }  // namespace velzar::RoadCommands

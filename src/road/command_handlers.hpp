@@ -1,6 +1,8 @@
 // The road's side of the track command language: conditions over a prop's placement values, and actions on the prop.
 #pragma once
 
+#include <functional>
+
 #include "road/area_state.hpp"
 
 namespace velzar::RoadCommands {
@@ -48,6 +50,12 @@ void addSpecialHandlers(cmd_status& status);
 
 /// Counts the command while the area keeps statistics.
 void countCommand(const cmd_status& run, std::string_view word);
+/// Reports a mistake in the commands of the run's definition: once, with its place in the track, when it was read from
+/// one. `line(where)` gives the line for a source of the run, the slide or only the layer.
+void reportMistake(const cmd_status& run, int level, const std::function<std::string(std::string_view where)>& line);
+/// "Command 'repeat' needs a whole number, not 'x'".
+void reportArgument(const cmd_status& run, std::string_view word, const GUtilsScript::Command& cmd,
+                    std::string_view needs);
 /// `reporter` is a type-name prefix. Words that are known to the language pass in silence.
 void reportUnknown(std::string_view reporter, const cmd_status& run, std::string_view word, std::string_view whole);
 void reportException(std::string_view reporter, const cmd_status& run, std::string_view word, std::string_view whole,

@@ -32,9 +32,9 @@ float* findVariable(AreaPipeline& values, std::string_view name) {
 }
 
 void reportVariable(const RoadCommands::cmd_status& run, std::string_view problem) {
-    // Once for every prop placed.
-    GUtils::logRepeating(GUtils::ERROR, "performCommandsFor: variable " + run.variable_name.value_or("") + " " +
-                                            std::string(problem) + "is unknown or does not exist.");
+    const std::string line = "performCommandsFor: variable " + run.variable_name.value_or("") + " " +
+                             std::string(problem) + "is unknown or does not exist.";
+    RoadCommands::reportMistake(run, GUtils::ERROR, [&](std::string_view /*where*/) { return line; });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What one character of a design string stands for.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,11 @@ struct DesignDefinition {
     std::string notes;
     std::string lastChange;  ///< When it was last edited.
 
+    /// Where it was read, for the lines that report its mistakes: the track text's file and the key of the definition,
+    /// "tracks/forest.txt" and "definition.s". Both are empty for one that was not read from a track text.
+    std::string file;
+    std::string key;
+
     bool includesAnother() const { return include != u' ' && include != name; }
 
     VELZAR_FIELDS(DesignDefinition, (),
@@ -60,5 +66,15 @@ using DefinitionMap = OrderedMap<char16_t, DefinitionPtr>;
 
 /// The last definition of each character, in the order in which the characters first appear.
 DefinitionMap lastDefinitions(const std::vector<DefinitionPtr>& definitions);
+
+/// The most mistakes in the commands of one track that `reportMistake` reports. One more line says that there are more.
+inline constexpr std::size_t mostReportedMistakes = 100;
+
+/// Reports a mistake in the field `suffix` (".command") of a definition that was read from a track, as its file and key
+/// followed by `line()`: once while the game runs, however often the track is read again or the mistake is met on the
+/// road. `what` is the line without the place on the road that changes from one occurrence to the next. For a
+/// definition that was not read from a track, or none at all, `line()` goes through the repetition filter under `what`.
+void reportMistake(const DesignDefinition* definition, std::string_view suffix, int level, std::string_view what,
+                   const std::function<std::string()>& line);
 
 }  // namespace velzar

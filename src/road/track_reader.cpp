@@ -1,6 +1,7 @@
 // Reads a track text: its designs and layers, its definitions and its entry.
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include <fmt/core.h>
@@ -10,6 +11,7 @@
 #include "core/text_forms.hpp"
 #include "engine/asset.hpp"
 #include "road/area.hpp"
+#include "road/slide_generator.hpp"
 #include "road/track_text.hpp"
 
 namespace velzar {
@@ -103,6 +105,29 @@ SlideLayer readLayer(const Section& layer, const std::u16string& design) {
 
 constexpr int maxTemplateListEnd = 8192;
 
+/// What a track's definitions name that does not exist, or hold that cannot be read: "definition.M.prefab: there is no
+/// template "Pine9"". The track runs without it.
+using Mistakes = std::vector<std::string>;
+
+void addMistake(Mistakes& mistakes, const Section& section, std::string_view suffix, std::string_view problem) {
+    mistakes.push_back(section.key(suffix) + ": " + std::string(problem));
+}
+
+/// Checks that a field that is written reads as `count` numbers, each NaN where it does not.
+void checkNumbers(Mistakes& mistakes, const Section& section, std::string_view suffix,
+                  std::initializer_list<float> read) {
+    const MaybeText text = section.find(suffix);
+    if (!text || std::ranges::none_of(read, [](float value) { return std::isnan(value); })) return;
+    addMistake(mistakes, section, suffix, fmt::format("\"{}\" is not {} numbers", *text, read.size()));
+}
+
+void checkInteger(Mistakes& mistakes, const Section& section, std::string_view suffix) {
+    const MaybeText text = section.find(suffix);
+    if (text && !GUtils::readInt(text)) {
+        addMistake(mistakes, section, suffix, fmt::format("\"{}\" is not a whole number", *text));
+    }
+}
+
 struct Declaration {
     std::string label;  ///< What follows "definition." in its keys: "3", "a" or "%3A".
     char16_t name;
@@ -151,15 +176,20 @@ std::vector<Declaration> findDeclarations(const TextMap& map, std::string& found
     return found;
 }
 
-Handle<SceneObject> readTemplate(const AreaSetup& area, const Section& section, std::string_view suffix) {
+Handle<SceneObject> readTemplate(const AreaSetup& area, const Section& section, std::string_view suffix,
+                                 Mistakes& mistakes) {
     const std::string_view path = section.text(suffix, "null");
     const Handle<SceneObject> prefab = GUtils::serToAsset(path);
-    if (prefab) TrackText::registerTemplate(area, path, prefab);
+    if (prefab) {
+        TrackText::registerTemplate(area, path, prefab);
+    } else if (path != "null") {
+        addMistake(mistakes, section, suffix, fmt::format("there is no template \"{}\"", path));
+    }
     return prefab;
 }
 
 /// The entries count from 0 or from 1, up to the end index or else to the first gap.
-SceneObjects readTemplateList(const AreaSetup& area, const Section& section) {
+SceneObjects readTemplateList(const AreaSetup& area, const Section& section, Mistakes& mistakes) {
     const auto entry = [](int index) { return ".prefabNth." + std::to_string(index); };
     const int first = section.find(entry(0)) ? 0 : 1;
     int end = section.integer(".prefabNth", -1);
@@ -171,7 +201,8 @@ SceneObjects readTemplateList(const AreaSetup& area, const Section& section) {
     }
 
     SceneObjects list;
-    for (int index = first; index < end; ++index) list.push_back(readTemplate(area, section, entry(index)));
+    checkInteger(mistakes, section, ".prefabNth");
+    for (int index = first; index < end; ++index) list.push_back(readTemplate(area, section, entry(index), mistakes));
     return list;
 }
 
@@ -189,16 +220,40 @@ std::string readCommand(const Section& section) {
     return std::string(command);
 }
 
-DesignDefinition readDefinition(const AreaSetup& area, const Section& section, char16_t name) {
+std::optional<std::string> readGenerator(const Section& section, Mistakes& mistakes) {
+    const MaybeText name = section.find(".generator");
+    // An empty one is as none.
+    if (name && !name->empty() && !generators().find(*name)) {
+        addMistake(mistakes, section, ".generator", fmt::format("there is no generator \"{}\"", *name));
+    }
+    return std::optional<std::string>(name);
+}
+
+/// Of the fields that hold numbers.
+void checkNumbers(Mistakes& mistakes, const Section& section, const DesignDefinition& read) {
+    for (const auto& [suffix, value] :
+         {std::pair{".position", read.position}, {".rotation", read.rotation}, {".scale", read.scale}}) {
+        checkNumbers(mistakes, section, suffix, {value.x, value.y, value.z});
+    }
+    for (const auto& [suffix, value] : {std::pair{".tarmacRange", read.tarmacRange},
+                                        {".movementRange", read.movementRange},
+                                        {".aabb", read.collisionAABB}}) {
+        checkNumbers(mistakes, section, suffix, {value.x, value.y, value.width, value.height});
+    }
+    checkInteger(mistakes, section, ".before");
+    checkInteger(mistakes, section, ".after");
+}
+
+DesignDefinition readDefinition(const AreaSetup& area, const Section& section, char16_t name, Mistakes& mistakes) {
     constexpr std::string_view noRectangle = "0,0,0,0";
     return {.name = name,
-            .generatorName = std::optional<std::string>(section.find(".generator")),
+            .generatorName = readGenerator(section, mistakes),
             .include = section.character(".include"),
             .position = section.vector(".position", "0,0,0"),
             .rotation = section.vector(".rotation", "0,0,0"),
             .scale = section.vector(".scale", "1,1,1"),
-            .prefab = readTemplate(area, section, ".prefab"),
-            .prefabNth = readTemplateList(area, section),
+            .prefab = readTemplate(area, section, ".prefab", mistakes),
+            .prefabNth = readTemplateList(area, section, mistakes),
             .tarmacRange = section.rectangle(".tarmacRange", noRectangle),
             .movementRange = section.rectangle(".movementRange", noRectangle),
             .collisionAABB = section.rectangle(".aabb", noRectangle),
@@ -272,11 +327,28 @@ int VEdevodov3DArea::loadDefinitionsFromFileContents(const TextMap& m) {
     std::string foundKeys;
     const std::vector<Declaration> declarations = findDeclarations(m, foundKeys);
     TrackText::useAssetSource(*this);
+    const std::string file = trackName();
+    Mistakes mistakes;
     std::vector<DefinitionPtr> definitions;
     for (const auto& [label, name] : declarations) {
-        definitions.push_back(std::make_shared<Attributes>(readDefinition(*this, definitionSection(m, label), name)));
+        const Section section = definitionSection(m, label);
+        auto& definition =
+            definitions.emplace_back(std::make_shared<Attributes>(readDefinition(*this, section, name, mistakes)));
+        checkNumbers(mistakes, section, *definition);
+        definition->file = file;
+        definition->key = section.key("");
     }
     designDefinitions = std::move(definitions);
+    // Now that all of them are known.
+    const std::vector<bool> defined = definedCharacters();
+    for (std::size_t i = 0; i < declarations.size(); ++i) {
+        const char16_t include = designDefinitions[i]->include;
+        if (designDefinitions[i]->includesAnother() && !defined[include]) {
+            addMistake(mistakes, definitionSection(m, declarations[i].label), ".include",
+                       "no definition defines " + TrackText::characterText(include));
+        }
+    }
+    TrackText::reportReading(file, mistakes);
 
     Log::info(fmt::format("{}loadDefinitionsFromFileContents: loaded {} definitions from file, found keys: {}",
                           GUtils::typeNamePref(*this), designDefinitions.size(), foundKeys));

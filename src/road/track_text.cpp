@@ -1,14 +1,21 @@
 #include "road/track_text.hpp"
 
 #include <charconv>
+#include <map>
 
 #include <fmt/core.h>
 
+#include "core/logging.hpp"
 #include "road/area.hpp"
 #include "road/asset_source.hpp"
 
 namespace velzar::TrackText {
 namespace {
+
+struct WrittenReadings {
+    /// By file: the warnings last written, or as many of them as were.
+    std::map<std::string, std::vector<std::string>, std::less<>> warnings;
+};
 
 char16_t decode(const Escape& escape, std::u16string_view text) {
     if (const auto character = escape.read(text)) return *character;
@@ -55,6 +62,26 @@ char16_t fromEx(std::u16string_view percentvalue) {
 
 char16_t fromExu(std::u16string_view uplusvalue) {
     return decodeDigits(codeEscape, uplusvalue);
+}
+
+std::string characterText(char16_t character) {
+    const bool printable = character >= u' ' && character != u'\x7F' && (character < 0xD800 || character > 0xDFFF);
+    return printable ? "'" + toUtf8(character) + "'" : toUtf8(codeEscape.write(character));
+}
+
+void reportReading(std::string_view file, const std::vector<std::string>& warnings) {
+    constexpr std::size_t mostWarnings = 20;
+    const std::vector<std::string> shown(warnings.begin(),
+                                         warnings.begin() + std::min(warnings.size(), mostWarnings + 1));
+    auto [last, first] = statics<WrittenReadings>().warnings.try_emplace(std::string(file));
+    if (!first && last->second == shown) return;
+    last->second = shown;
+    for (std::size_t i = 0; i < warnings.size() && i < mostWarnings; ++i) {
+        GUtils::logWarning(fmt::format("{}: {}", file, warnings[i]));
+    }
+    if (warnings.size() > mostWarnings) {
+        GUtils::logWarning(fmt::format("{}: {} more mistakes", file, warnings.size() - mostWarnings));
+    }
 }
 
 void useAssetSource(const AreaSetup& area) {

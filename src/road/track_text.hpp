@@ -62,6 +62,14 @@ inline std::u16string toExu(char16_t /*ch*/) {
     return {};
 }
 
+/// 'a', or U+0009 for a character that does not print.
+std::string characterText(char16_t character);
+
+/// Writes the warnings of one reading of a track, each behind the file's name, up to a number and then how many more.
+/// Nothing when they are those of the last reading of that file: the tracks menu and the road read each track that
+/// is started, and a restart reads it again.
+void reportReading(std::string_view file, const std::vector<std::string>& warnings);
+
 /// Lets the area's asset source resolve paths.
 void useAssetSource(const AreaSetup& area);
 /// Enters a template that was read or written into that source, when the area asks for it.

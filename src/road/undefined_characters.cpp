@@ -16,7 +16,7 @@ constexpr std::size_t charactersNamed = 10;  ///< In one line. Each further one 
 using CharacterFlags = std::vector<bool>;  ///< By character code.
 
 /// The characters that this area or, in turn, one of its external areas defines.
-CharacterFlags definedCharacters(const VEdevodov3DArea& area) {
+CharacterFlags charactersDefinedBy(const VEdevodov3DArea& area) {
     CharacterFlags defined(std::size_t{1} << 16);
     std::vector<const VEdevodov3DArea*> asked{&area};
     for (std::size_t next = 0; next < asked.size(); ++next) {
@@ -30,11 +30,6 @@ CharacterFlags definedCharacters(const VEdevodov3DArea& area) {
     return defined;
 }
 
-std::string characterText(char16_t character) {
-    const bool printable = character >= u' ' && character != u'\x7F' && (character < 0xD800 || character > 0xDFFF);
-    return printable ? "'" + toUtf8(character) + "'" : toUtf8(TrackText::codeEscape.write(character));
-}
-
 /// "2 design characters that no definition defines are used on 9 slides: 'a' on 7, '~' on 2".
 std::string undefinedCharactersText(const std::vector<UndefinedCharacter>& undefined) {
     long slides = 0;
@@ -42,7 +37,7 @@ std::string undefinedCharactersText(const std::vector<UndefinedCharacter>& undef
     for (std::size_t i = 0; i < undefined.size(); ++i) {
         slides += undefined[i].slides;
         if (i < charactersNamed) {
-            named += fmt::format("{}{} on {}", i > 0 ? ", " : "", characterText(undefined[i].character),
+            named += fmt::format("{}{} on {}", i > 0 ? ", " : "", TrackText::characterText(undefined[i].character),
                                  undefined[i].slides);
         }
     }
@@ -54,7 +49,7 @@ std::string undefinedCharactersText(const std::vector<UndefinedCharacter>& undef
 }  // namespace
 
 std::vector<UndefinedCharacter> VEdevodov3DArea::undefinedDesignCharacters() const {
-    const CharacterFlags defined = definedCharacters(*this);
+    const CharacterFlags defined = charactersDefinedBy(*this);
     std::vector<UndefinedCharacter> undefined;
     std::vector<int> found(defined.size(), -1);  // Where each character is in `undefined`.
     const auto count = [&](const std::u16string& design) {
@@ -78,8 +73,15 @@ std::vector<UndefinedCharacter> VEdevodov3DArea::undefinedDesignCharacters() con
 void VEdevodov3DArea::reportUndefinedCharacters() const {
     const std::vector<UndefinedCharacter> undefined = undefinedDesignCharacters();
     if (undefined.empty()) return;
-    const std::string file = resourceWhenPlayerStarts ? resourceWhenPlayerStarts->name : object().name;
-    Log::error(file + ": " + undefinedCharactersText(undefined));
+    Log::error(trackName() + ": " + undefinedCharactersText(undefined));
+}
+
+std::vector<bool> VEdevodov3DArea::definedCharacters() const {
+    return charactersDefinedBy(*this);
+}
+
+std::string VEdevodov3DArea::trackName() const {
+    return resourceWhenPlayerStarts ? resourceWhenPlayerStarts->name : object().name;
 }
 
 }  // namespace velzar

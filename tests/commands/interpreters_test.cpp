@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "core/logging.hpp"
 #include "race/race_rig.hpp"
 #include "road/command_handlers.hpp"
 #include "road/command_words.hpp"
@@ -16,14 +19,14 @@ public:
         log.clear();
     }
 
-    void perform(std::string_view text, int z = 120) {
+    void perform(std::string_view text, int z = 120, const DesignDefinition* definition = nullptr) {
         if (!GetParam()) {
-            game.performCommands(z, lapLength, &road.object(), z, text);
+            game.performCommands(z, lapLength, &road.object(), z, text, definition);
             return;
         }
         GUtilsScript::Script script;
         GUtilsScript::compile(text, road.commandsStatus.get(), script, true);
-        game.performCompiledCommands(z, lapLength, &road.object(), z, text, script);
+        game.performCompiledCommands(z, lapLength, &road.object(), z, text, script, definition);
     }
 };
 
@@ -85,13 +88,37 @@ TEST_P(Commands, EveryWordOfTheControllerActsOnWhatItNames) {
     EXPECT_EQ(game.floorBlend.floorMaterialRTCameraTransitionSpeed, 1);
     EXPECT_TRUE(log.errors.empty());
 
-    // The actions lie between these two words.
+    // The actions lie between these two words. Each says what it has changed, unless that was just changed.
     const auto& words = TrackCommands::words;
     for (auto word = std::ranges::find(words, "hour"); *word != "checkpoint"; ++word) {
+        statics<GUtils::LogState>() = {};
         log.clear();
         perform(std::string(*word) + " 1");
         EXPECT_EQ(log.count("\t+"), 1) << *word;
     }
+}
+
+TEST_P(Commands, WhatTheyChangeIsLoggedOnceAWhileForEachSetting) {
+    const auto changes = [&] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(log.lines, std::back_inserter(lines),
+                             [](const auto& line) { return line.find("\t+") != line.npos; });
+        return lines;
+    };
+    std::string many = "fog.far 2";
+    for (int i = 1; i < 999; ++i) many += fmt::format(";fog.near {}", i);
+    perform(many);
+    perform(many, 121);
+    const std::vector<std::string> first{"\t+set this.fogFarFactorMultiplier as 2",
+                                         "\t+set this.fogNearFactorMultiplier as 1"};
+    EXPECT_EQ(changes(), first);
+
+    run(3.1f);
+    log.clear();
+    perform(many, 122);
+    const std::vector<std::string> later{"(Repeated 2 times) \t+set this.fogFarFactorMultiplier as 2",
+                                         "(Repeated 1996 times) \t+set this.fogNearFactorMultiplier as 1"};
+    EXPECT_EQ(changes(), later);
 }
 
 TEST_P(Commands, BadNumberIsReportedAndChangesNothing) {
@@ -111,6 +138,51 @@ TEST_P(Commands, UnknownWordsAndVariablesAreReportedAndPassedOver) {
               "Unknown command 'hour12', source:(name=Road, z=120, designLine=-), whole command: hour12");
     EXPECT_EQ(log.errors[2], "performCommandsFor: variable speed cannot be read, is unknown or does not exist.");
     EXPECT_EQ(notification.text, "on");
+}
+
+TEST_P(Commands, MistakesNameTheirTrackAndDefinitionOnceHoweverOftenTheyArePassed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"fgo.far 2", "Unknown command 'fgo.far', source:(name=Road, z=120, designLine=-), whole command: fgo.far"},
+        {"hour 1e309", "Command 'hour' needs a number, not '1e309', source:(name=Road, z=120, designLine=-)"},
+        {"fog.near nan", "Command 'fog.near' needs a number, not 'nan'"},
+        {"dust.life 0x10", "Command 'dust.life' needs a number, not '0x10'"},
+        {"fog.far 1,2", "Command 'fog.far' needs a number, not '1,2'"},
+        {"dust.position.x", "Command 'dust.position.x' needs a number, source:"},
+        {"floor.transition nan", "Command 'floor.transition' needs a number, not 'nan'"},
+        {"dust.lighting maybe", "Command 'dust.lighting' needs true or false, not 'maybe'"},
+        {"floor.texture", "Command 'floor.texture' needs a floor texture, and there is none, source:"},
+        {"notify", "Command 'notify' needs a text, source:"},
+        {"checkpoint 2.5", "Command 'checkpoint' needs a whole number of seconds, not '2.5'"},
+        {"var x", "performCommandsFor: variable x is unknown or does not exist."},
+    };
+    // A checkpoint also has its own lines.
+    const auto mistakes = [&] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(log.errors, std::back_inserter(lines),
+                             [](const std::string& line) { return line.find("tracks/x.txt") != line.npos; });
+        return lines;
+    };
+    for (const auto& [text, line] : cases) {
+        const DesignDefinition definition{.command = text, .file = "tracks/x.txt", .key = "definition.s"};
+        log.clear();
+        for (int z = 120; z < 123; ++z) perform(text, z, &definition);
+        ASSERT_EQ(mistakes().size(), 1u) << text << ": " << GUtils::join(log.errors, "\n");
+        EXPECT_TRUE(mistakes()[0].starts_with("tracks/x.txt: definition.s.command: ")) << mistakes()[0];
+        EXPECT_NE(mistakes()[0].find(line), std::string::npos) << mistakes()[0];
+    }
+    // Nor do the right words say anything.
+    const DesignDefinition definition{.command = "checkpoint;notify A", .file = "tracks/x.txt", .key = "definition.t"};
+    log.clear();
+    perform(definition.command, 130, &definition);
+    EXPECT_EQ(mistakes(), std::vector<std::string>());
+
+    // A track full of them has a hundred lines and one more. Those above counted against it.
+    std::string unknown = "w0";
+    for (int i = 1; i < 200; ++i) unknown += fmt::format(";w{}", i);
+    const DesignDefinition full{.command = unknown, .file = "tracks/x.txt", .key = "definition.u"};
+    perform(unknown, 131, &full);
+    ASSERT_EQ(mistakes().size(), mostReportedMistakes + 1 - std::size(cases));
+    EXPECT_EQ(mistakes().back(), "tracks/x.txt: more mistakes in its commands are not reported");
 }
 
 TEST_P(Commands, CheckpointExtendsPlayOncePerPlaceAndRace) {

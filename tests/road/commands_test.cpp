@@ -33,7 +33,6 @@ TEST_P(PropCommands, ConditionsDecideWhetherAPropIsCancelled) {
         {"value abc;is abc;cancel", true},
         {"inpipelinestep 4;if position.x;is 3;cancel", false},  // `if` selects a variable without loading it.
         {"inpipelinestep 4;if position.x;get;is 3;cancel", true},
-        {"inpipelinestep;cancel", false},
         {"is rocks;inpipelinestep 16;endif;cancel", true},
         {"enable.inpipelinemask 16;inpipelinestep 16;cancel", false},
     };
@@ -69,6 +68,9 @@ TEST_P(PropCommands, LaydownTiltsThePropToTheGround) {
 }
 
 TEST_P(PropCommands, MistakesAreReportedAndTheListGoesOn) {
+    EXPECT_EQ(run("inpipelinestep;cancel").size(), 1u);
+    EXPECT_EQ(log.count("Command 'inpipelinestep' needs a whole number, source:(z=1, designLine=0)"), 1);
+
     EXPECT_TRUE(run("inpipelinestep 2;set 5;get size.x;jump 3;;checkpoint 20;hour 12;cancel").empty());
     EXPECT_EQ(log.count("variable slides.name cannot be writen"), 1);
     EXPECT_EQ(log.count("variable size.x cannot be read"), 1);
@@ -81,6 +83,25 @@ TEST_P(PropCommands, MistakesAreReportedAndTheListGoesOn) {
     moveTo(20);
     EXPECT_EQ(log.count("while processing 'laydown.autorotation', source:(z=21, designLine=0)"), 1);
     EXPECT_EQ(propsAt(21).size(), 1u);
+}
+
+TEST_P(PropCommands, MistakesNameTheirTrackAndDefinitionOnceHoweverOftenTheyAreMet) {
+    run("jump 3;repeat x;set 1e309");
+    rideTo(45);
+    const std::vector<std::string> first = log.errors;
+    run("jump 3;repeat x;set 1e309");
+    rideTo(45);
+    EXPECT_EQ(log.errors, std::vector<std::string>());
+    const std::vector<std::string> placed{
+        "test.txt: definition.t.command: " + std::string(GetParam() ? "cmd_unknown" : "GRoad") +
+            ": performCommandForImpl: Unknown command 'jump', source:(z=1, designLine=0), whole command: jump" +
+            (GetParam() ? "" : " 3"),
+        "test.txt: definition.t.command: Command 'repeat' needs a whole number, not 'x', source:(z=1, designLine=0)",
+        "test.txt: definition.t.command: Command 'set' needs a number, not '1e309', source:(z=1, designLine=0)",
+        "test.txt: definition.t.command: performCommandsFor: variable slides.name cannot be writen, is unknown or does "
+        "not exist.",
+    };
+    EXPECT_EQ(first, placed);
 }
 
 TEST_P(PropCommands, ActOnTheirOwnAreaWhileAnotherIsStepped) {

@@ -152,6 +152,35 @@ TEST_F(TrackTexts, CharactersThatNoDefinitionDefinesAreNamedOnceAndTheirMissesDo
     EXPECT_TRUE(road.undefinedDesignCharacters().empty());
 }
 
+TEST_F(TrackTexts, NamesThatLeadNowhereAndFieldsThatDoNotReadAreNamedOnceWithTheirKeys) {
+    const std::string track = oneTree +
+                              "definition.t.prefab:Tre\ndefinition.t.prefabNth.0:Rock\ndefinition.t.prefabNth.1:Rok\n"
+                              "definition.t.generator:tset\ndefinition.t.include:q\ndefinition.t.rotation:0,0.4\n"
+                              "definition.t.after:9x\ndefinition.-.prefab:null\ndefinition.-.include:-\n";
+    const auto warnings = [&] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(log.warnings, std::back_inserter(lines),
+                             [](const std::string& line) { return line.starts_with("test.txt: "); });
+        return lines;
+    };
+    play(track);
+    const std::vector<std::string> expected{
+        "test.txt: definition.t.generator: there is no generator \"tset\"",
+        "test.txt: definition.t.prefab: there is no template \"Tre\"",
+        "test.txt: definition.t.prefabNth.1: there is no template \"Rok\"",
+        "test.txt: definition.t.rotation: \"0,0.4\" is not 3 numbers",
+        "test.txt: definition.t.after: \"9x\" is not a whole number",
+        "test.txt: definition.t.include: no definition defines 'q'",
+    };
+    EXPECT_EQ(warnings(), expected);
+
+    // The menu and the road read a track that is started, and a restart reads it again.
+    play(track);
+    EXPECT_EQ(warnings().size(), expected.size());
+    play(track + "definition.t.prefab:Tree\n");
+    EXPECT_EQ(warnings().size(), expected.size() + 5);
+}
+
 TEST_F(TrackTexts, EntryKeepsItsHooksAndFallsBackToItsDefaults) {
     road.defaultTrackMenuEntry = {.hooks = "a:b", .dayNightFactor = 1};
     road.loadEntryFromFileContents("e", GUtils::serToMap({"e.name:Coast", "e.extraNitroSpeedMax:2", "f.prefix:x"}));

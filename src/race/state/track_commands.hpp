@@ -7,6 +7,8 @@
 
 namespace velzar {
 
+struct DesignDefinition;
+
 /// The commands of one slide while they run. Conditions never reach beyond it.
 struct CommandRun {
     int z = -1;    ///< The road position.
@@ -15,6 +17,7 @@ struct CommandRun {
     int slideIndex = -1;  ///< `z`, wrapped into the lap.
     std::string commands;
     std::string sourcename;
+    const DesignDefinition* definition = nullptr;  ///< Whose commands these are, for the place of their mistakes.
 
     std::optional<std::string> variable_name;
     int variable_int = -1;  ///< What conditions compare with, like the next.
