@@ -85,7 +85,9 @@ void VEdevodovGameController::incScore(int points, bool extra, int mult) {
 void VEdevodovGameController::setScore(int points) {
     ControllerStatics& board = controllerStatics();
     board.score = points;
-    board.topScore = std::max(board.topScore, points);
+    // Nobody rides the intro run, whose score grows for as long as the title is left standing.
+    const VEdevodovGameController* game = instance();
+    if (!game || !game->race.intro) board.topScore = std::max(board.topScore, points);
 }
 
 void VEdevodovGameController::onEnemyBehind(VEdevodovActor* actor) {
