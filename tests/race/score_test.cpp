@@ -48,8 +48,9 @@ TEST_F(Score, PointsEarnSeconds) {
 
 using TopScore = RaceRig;
 
-// However long the title is left standing, its ride is nobody's: the top score is the best that a race scored, in
-// either game mode, before the intro run, while it rides, and in the race that the tracks menu starts from it.
+// However long the title is left standing, its ride is nobody's, and nor is the start line's slide, which the pit lane
+// takes back: the top score is the best that a race scored, in either game mode, while the intro run rides, at the
+// green light of the race that the tracks menu starts from it, and after it.
 TEST_F(TopScore, IsTheBestThatARaceScoredNeverWhatTheIntroRunScores) {
     enableIntros();
     const ControllerStatics& board = controllerStatics();
@@ -66,6 +67,7 @@ TEST_F(TopScore, IsTheBestThatARaceScoredNeverWhatTheIntroRunScores) {
         game.closeTracksMenu();
         game.performStartFinish();
         ASSERT_TRUE(runUntil([&] { return !game.restartFade.resetIsPending() && !game.pitlane.isCounting(); }, 8));
+        EXPECT_EQ(board.topScore, best) << "at the green light";
         run(raceSeconds *= 2);
         EXPECT_GT(board.score, best) << "the race rides longer than the last one";
         EXPECT_EQ(board.topScore, board.score) << "after the race";
