@@ -27,8 +27,10 @@ bool isOpeningShot(const Game& game) {
     return game.race.intro && z >= 0 && z < openingShotLength;
 }
 
+/// The intro run shows the sky whatever the settings say, and a race after it goes back to what they say.
 bool skyIsWanted(const SkyVisibilityState& shown, bool intro, float fps, float time) {
     if (intro) return true;
+    if (shown.skyShownForIntro) return false;
     if (!shown.skyObjectVisibleAuto || time - shown.skyObjectVisibleAutoLastChange <= skySwitchPause) {
         return shown.skyObjectVisible;
     }
@@ -39,9 +41,12 @@ void switchSkyByFrameRate(Game& game, float time) {
     SkyVisibilityState& shown = game.skyVisibility;
     const bool wanted = skyIsWanted(shown, game.race.intro, game.display.fps, time);
     if (wanted == shown.skyObjectVisible) return;
+    const bool hiddenByChoice = !shown.skyObjectVisible && !shown.skyObjectVisibleAuto;
     shown.skyObjectVisible = wanted;
     shown.skyObjectVisibleAutoLastChange = time;
     game.changeSkyVisible(wanted);
+    // The field that says whether the sky is shown is the choice too, when the choice is not automatic.
+    if (game.race.intro) shown.skyShownForIntro = hiddenByChoice;
 }
 
 SkyRide skyRideOf(const Game& game, float deltaTime) {

@@ -34,6 +34,7 @@ void returnToStartLine(VEdevodovActor& rider) {
 
 /// Ends a crash that is under way, and stands the bike at rest, straight and without nitro.
 void stopBike(Game& game) {
+    // First: it takes the crash's copies of the bike off the road by the debris lists, which the resets below empty.
     game.animateCrashEnd(GUtils::deltaTime());
     game.pose.restart();
     game.crash.restart();
@@ -80,7 +81,9 @@ void VEdevodovGameController::performRestart() {
 }
 
 // Each topic's state puts back what a restart resets, in the order that a new race needs. A topic that is put back in
-// two steps has a second method for the later one.
+// two steps has a second method for the later one. Whether the intro run plays, and the track with its floor and its
+// hours, are the caller's: they are set before the restart, and the credits, the stage, the floor, the music and the
+// day read them here.
 void VEdevodovGameController::performRestartFinish() {
     logBanner("performRestartFinish");
     controllerStatics().restartScore();
@@ -90,7 +93,7 @@ void VEdevodovGameController::performRestartFinish() {
     if (setup.debugMode && roadObject && roadObject->actionWhenPlayerStarts != FileAction::none) roadObject->reload();
 
     race.restart();
-    VEdevodovEnemyController::setLevel(race.level);
+    VEdevodovEnemyController::setLevel(race.level);  // The first level, which the line above has put back.
     VEdevodovEnemyController::restart();
     nitro.restart();
     resetStage();
@@ -98,6 +101,7 @@ void VEdevodovGameController::performRestartFinish() {
     dustSettings.restart();
     spray.restart();
     if (race.intro) initCredits();
+    // Over the configured values that the dust's restart has put back; the colour keeps its configured one.
     dustSettings.applyFirstLevel();
 
     // The rest of what the last race's track commands have set is taken back, but for the hour, which the day sets.

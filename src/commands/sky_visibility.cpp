@@ -20,6 +20,7 @@ void showSkyObjects(VEdevodovGameController& game, bool visible) {
 }  // namespace
 
 void VEdevodovGameController::changeSkyVisible(bool visible) {
+    skyVisibility.skyShownForIntro = false;
     skyVisibility.runUpdateSkyVisiblePrevious = std::exchange(skyVisibility.skyObjectVisible, visible);
     showSkyObjects(*this, visible);
     changeMirrorsVisible();

@@ -85,7 +85,12 @@ void VEdevodovGameController::incScore(int points, bool extra, int mult) {
 void VEdevodovGameController::setScore(int points) {
     ControllerStatics& board = controllerStatics();
     board.score = points;
-    board.topScore = std::max(board.topScore, points);
+    // Nobody rides the intro run, whose score grows for as long as the title is left standing. The pit lane holds the
+    // score at 0, so what the start line's slide is awarded there never stands either.
+    const VEdevodovGameController* game = instance();
+    if (!game || (!game->race.intro && !game->pitlane.isCounting())) {
+        board.topScore = std::max(board.topScore, points);
+    }
 }
 
 void VEdevodovGameController::onEnemyBehind(VEdevodovActor* actor) {

@@ -99,16 +99,21 @@ TEST_F(Music, RestartPlaysThePendingTrackAndThenOthers) {
 
 TEST_F(Restart, LeavesNothingOfTheLastRace) {
     game.fog.fogNearFactorMultiplier = 0.8f;
-    slideAt(5, "fog.near 0.1;fog.far 0.1;fog.color.r 1;hour 2;nitroff;dust.density 9;checkpoint");
+    slideAt(5, "fog.near 0.1;fog.far 0.1;fog.color.r 1;hour 2;nitroff;dust.density 9;dust.color.r 1;checkpoint");
     run(2);
     ASSERT_EQ(game.race.level, 2);
     game.motion.horizontalAngle = 40;
     game.race.timeUp = game.race.finished = true;
+    game.tilt.accelerometerActive = true;
+    game.tilt.maxAccelerometer = 0.8f;
 
     park();
     game.performRestart();
     EXPECT_EQ(game.motion.horizontalAngle, 0);
+    EXPECT_FALSE(game.tilt.accelerometerActive);
+    EXPECT_EQ(game.tilt.maxAccelerometer, 0) << "the tilt's range is learned anew";
     run(0.5f);
+    EXPECT_EQ(game.dustSettings.tmp_dustParticlesColor.r, game.dustSettings.dustParticlesColor.r);
     EXPECT_EQ(game.fog.fogNearFactorMultiplier, 0.8f);
     EXPECT_EQ(game.fog.fogFarFactorMultiplier, 1);
     EXPECT_FALSE(game.fog.fogColorOverride || game.nitro.nitrOFF || game.race.timeUp || game.race.finished);

@@ -202,8 +202,14 @@ std::set<std::string> compare(const Race& chosen, const Race& restarted) {
 }
 
 // Every field that the game controller, the enemy controller, the riders and the road describe takes part, and whether
-// each object that they hold is shown, so a new field fails here until a restart resets it or the list above keeps it.
-// The enemies race for a rank in one mode and come and go in the other, so each mode plays.
+// each object that they hold is shown. The enemies race for a rank in one mode and come and go in the other, so each
+// mode plays. A field that the ride changes fails here until a restart resets it or the list above keeps it. What the
+// ride leaves as a chosen race has it, this cannot see: the ride reaches no goal and no time-up and never tilts, the
+// commands of the title's road and of the track's first slides set the fog and dust alike in both games, and the list
+// of checkpoints passed is no described field. The restart's unit tests cover those resets:
+// Restart.LeavesNothingOfTheLastRace (the goal, time-up, fog, dust and tilt),
+// Countdown.GameOverReturnsToARidingIntroRunByItself (time-up and game over) and
+// Commands.CheckpointExtendsPlayOncePerPlaceAndRace (the checkpoints passed).
 TEST(Restart, LeavesTheGameAsChoosingATrackFromTheTitleDoes) {
     const LogCapture log;
     std::set<std::string> paths;

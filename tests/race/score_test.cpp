@@ -46,6 +46,36 @@ TEST_F(Score, PointsEarnSeconds) {
     EXPECT_TRUE(scoreLine.text.ends_with("  +1 second")) << scoreLine.text;
 }
 
+using TopScore = RaceRig;
+
+// However long the title is left standing, its ride is nobody's, and nor is the start line's slide, which the pit lane
+// takes back: the top score is the best that a race scored, in either game mode, while the intro run rides, at the
+// green light of the race that the tracks menu starts from it, and after it.
+TEST_F(TopScore, IsTheBestThatARaceScoredNeverWhatTheIntroRunScores) {
+    enableIntros();
+    const ControllerStatics& board = controllerStatics();
+    int best = 0;
+    float raceSeconds = 5;
+    for (const bool arcade : {true, false}) {
+        SCOPED_TRACE(arcade ? "arcade mode" : "race mode");
+        game.race.gameModeArcade = arcade;
+        run(20);
+        ASSERT_TRUE(game.race.intro);
+        EXPECT_GT(board.score, best) << "the intro run scores more than the races";
+        EXPECT_EQ(board.topScore, best) << "while the intro run rides";
+
+        game.closeTracksMenu();
+        game.performStartFinish();
+        ASSERT_TRUE(runUntil([&] { return !game.restartFade.resetIsPending() && !game.pitlane.isCounting(); }, 8));
+        EXPECT_EQ(board.topScore, best) << "at the green light";
+        run(raceSeconds *= 2);
+        EXPECT_GT(board.score, best) << "the race rides longer than the last one";
+        EXPECT_EQ(board.topScore, board.score) << "after the race";
+        best = board.score;
+        game.performStart();
+    }
+}
+
 using Slides = RaceRig;
 
 TEST_F(Slides, EachReachedSlideIsHandedOverOnce) {

@@ -133,6 +133,9 @@ struct SkyVisibilityState {
     float skyObjectVisibleAutoMinFps = 25;
     float skyObjectVisibleAutoMaxFps = 50;
     float skyObjectVisibleAutoLastChange = 0;  ///< Game time.
+    /// The settings hide the sky and only the intro run shows it, so a race hides it again. Any later change of the sky
+    /// decides anew.
+    bool skyShownForIntro = false;
 
     int skyUpdateNthUpdatesWhenNotVisible = 15;  ///< Frames between placements of a hidden sky.
     int original_skyUpdateNthUpdatesWhenNotVisible = 15;
@@ -153,7 +156,7 @@ struct SkyVisibilityState {
                    original_skyUpdateNthUpdatesWhenNotVisible, skyUpdateNthUpdateWhenNotVisible, runUpdateSkyVisible,
                    runUpdateSkyVisibleTime, runUpdateSkyVisiblePrevious, mirrorObjectVisibleAuto, mirrorObjectVisible,
                    mirrorLeftRTGroup, mirrorRightRTGroup),
-                  ())
+                  (skyShownForIntro))
 };
 
 }  // namespace velzar

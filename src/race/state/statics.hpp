@@ -21,7 +21,7 @@ struct ControllerStatics {
     int score = 0;
     int previousScore = 0;  ///< Before the last award.
     int displayScore = 0;   ///< Runs after `score`.
-    int topScore = 0;       ///< Since the program started.
+    int topScore = 0;       ///< The best that a race has scored since the program started.
 
     int extraScore = 0;            ///< The points of the current combo.
     int multExtraScore = 0;        ///< How often it was earned.
