@@ -291,8 +291,11 @@ private:
             leaveAlone_ = true;
             return SqliteError(SQLITE_CANTOPEN, odd.c_str());
         }
-        std::error_code ignored;
-        fs::create_directories(file_.parent_path(), ignored);
+        // The reason that the folder could not be made says more than that the file could not be opened.
+        std::error_code notMade;
+        if (!file_.parent_path().empty() && !fs::create_directories(file_.parent_path(), notMade) && notMade) {
+            return SqliteError(SQLITE_CANTOPEN, ("its folder cannot be made: " + notMade.message()).c_str());
+        }
         std::optional<SqliteError> error;
         // Another copy may set the file aside at the same moment, and then this one opens the file that it made.
         for (int tries = 0; tries < 3; ++tries) {
