@@ -255,7 +255,7 @@ public:
         } else if (!error->meansDamage() || error->refusesWrites) {
             startFrom(readWithoutLocks(file_));
         }
-        // A lock is let go of soon, and what waits is said only if it never was.
+        // A lock is soon let go of: it is reported only if a save is still locked out as the store closes.
         if (!error->isBusy()) reportOnce(error->what());
     }
 
