@@ -1,10 +1,18 @@
 #include "platform/settings_file.hpp"
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/log.hpp"
@@ -26,11 +34,37 @@ constexpr int lastWait = 2000;
 /// is hours of play, force one all the same.
 constexpr int longestLog = 16000;
 
+/// SQLite's text, with the reason that the system gave for a failed call where there is one. SQLite calls a write past
+/// the limit on file size a disk I/O error, which would send the player looking for a broken disk.
+std::string describe(int resultCode, const char* text, int systemError) {
+    switch (resultCode & 0xff) {
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+            if (systemError == EFBIG) {
+                return fmt::format("{}: a file reached the limit on file size that the game runs under", text);
+            }
+            if (systemError != 0) return fmt::format("{}: {}", text, std::strerror(systemError));
+            return text;
+        default: return text;
+    }
+}
+
+/// SQLite keeps the reason for only some of its failures. Only a write or a truncation past the limit sets EFBIG, so
+/// `lastError`, the errno of a call into SQLite that failed, can tell that one even where SQLite has not kept it.
+int systemErrorOf(sqlite3* database, int lastError) {
+    const int kept = database ? sqlite3_system_errno(database) : 0;
+    return kept != 0 ? kept : lastError == EFBIG ? EFBIG : 0;
+}
+
 struct SqliteError : std::runtime_error {
-    SqliteError(int resultCode, const char* message)
-        : std::runtime_error(message), code(resultCode & 0xff), extendedCode(resultCode) {}
+    SqliteError(int resultCode, const char* message, int systemError = 0)
+        : std::runtime_error(describe(resultCode, message, systemError)),
+          code(resultCode & 0xff),
+          extendedCode(resultCode) {}
     /// With SQLite's text for the code, where no connection has a message.
-    explicit SqliteError(int resultCode) : SqliteError(resultCode, sqlite3_errstr(resultCode)) {}
+    explicit SqliteError(int resultCode, int systemError = 0)
+        : SqliteError(resultCode, sqlite3_errstr(resultCode), systemError) {}
 
     /// The plain error stands for a database whose table is not ours.
     bool meansDamage() const {
@@ -67,9 +101,11 @@ public:
 
     /// False after the last row, and it can then be run again.
     bool nextRow() {
+        errno = 0;
         const int result = sqlite3_step(statement_);
+        const int lastError = errno;
         if (result == SQLITE_ROW) return true;
-        check(sqlite3_reset(statement_));
+        check(sqlite3_reset(statement_), lastError);
         return false;
     }
 
@@ -106,37 +142,121 @@ public:
     }
 
 private:
-    void check(int result) const {
-        if (result != SQLITE_OK) throw SqliteError(result, sqlite3_errmsg(database_));
+    void check(int result, int lastError = 0) const {
+        if (result != SQLITE_OK) {
+            throw SqliteError(result, sqlite3_errmsg(database_), systemErrorOf(database_, lastError));
+        }
     }
 
     sqlite3* database_;
     sqlite3_stmt* statement_ = nullptr;
 };
 
+/// Where a file is on the disk, whatever path leads to it.
+struct Identity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> identityOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+/// What is at that path, where it is not what the store can use: "" for a regular file, a link to one or nothing.
+/// Opening a FIFO blocks, a device is not ours to write, and SQLite cannot work in any other kind.
+std::string oddKindOf(const fs::path& path, bool folder) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return "";
+    const bool link = S_ISLNK(status.st_mode);
+    if (link && stat(path.c_str(), &status) != 0) return errno == ELOOP ? "a loop of links" : "a link to nothing";
+    const mode_t type = status.st_mode & S_IFMT;
+    if (type == (folder ? S_IFDIR : S_IFREG)) return "";
+    const char* kind = type == S_IFDIR    ? "a folder"
+                       : type == S_IFREG  ? "a file"
+                       : type == S_IFIFO  ? "a FIFO"
+                       : type == S_IFSOCK ? "a socket"
+                       : type == S_IFCHR  ? "a character device"
+                       : type == S_IFBLK  ? "a block device"
+                                          : "of an unknown kind";
+    return fmt::format("{}{}, not {}", link ? "a link to " : "", kind, folder ? "a folder" : "a regular file");
+}
+
+/// A lock on the settings folder among copies of the game: shared while a copy opens the file, whole while one sets a
+/// damaged file aside, so that none opens or makes the file or its side files while they are moved. Where the file
+/// system has no such locks, the copies go on without it.
+class FolderLock {
+public:
+    /// Tries for that many milliseconds.
+    FolderLock(const fs::path& folder, bool whole, int wait)
+        : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor_ < 0) return;
+        held_ = false;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
+        while (flock(descriptor_, (whole ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {
+                held_ = errno != EWOULDBLOCK;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        held_ = true;
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+
+    /// False only while another copy holds it.
+    bool held() const { return held_; }
+
+private:
+    int descriptor_;
+    bool held_ = true;
+};
+
+/// A rename that never replaces what is there; false when something is.
+bool renameUnlessTaken(const fs::path& from, const fs::path& to, std::error_code& error) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) {
+        error.assign(errno, std::generic_category());
+        return false;
+    }
+    // A file system without the flag: a hard link cannot replace either.
+    if (link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        error.assign(errno, std::generic_category());
+        return false;
+    }
+    unlink(from.c_str());
+    return true;
+}
+
+constexpr const char* sideFileEndings[] = {"-wal", "-shm", "-journal"};
+
 class SettingsFile final : public SettingsStore {
 public:
     explicit SettingsFile(fs::path file) : file_(std::move(file)) {
-        std::error_code ignored;
-        fs::create_directories(file_.parent_path(), ignored);
-        std::optional<SqliteError> error = tryToOpen();
-        if (!error) return;
-        if (!error->meansDamage()) {
-            startFrom(readWithoutLocks());
-            reportOnce(*error);
+        SettingsValues stored;
+        const std::optional<SqliteError> error = openFile(lastWait, stored);
+        if (!error) {
+            startFrom(std::move(stored));
             return;
         }
         // A file that refuses writes has passed its check, so what it holds is sound. Other damage leaves nothing that
         // could be trusted: a time read from it might never be beaten.
-        SettingsValues kept = error->refusesWrites ? readWithoutLocks() : SettingsValues();
-        if (setAside(*error)) error = tryToOpen();
-        if (error) {
-            startFrom(std::move(kept));
-            reportOnce(*error);
-            return;
+        if (!carried_.empty()) {
+            startFrom(carried_);
+        } else if (!error->meansDamage() || error->refusesWrites) {
+            startFrom(readWithoutLocks(file_));
         }
-        for (auto& [key, value] : kept) set(key, std::move(value));
-        save();
+        // A lock is soon let go of: it is reported only if a save is still locked out as the store closes.
+        if (!error->isBusy()) reportOnce(error->what());
     }
 
     SettingsFile(const SettingsFile&) = delete;
@@ -144,38 +264,108 @@ public:
 
     /// The program ends here, and so the last chance to save what waits.
     ~SettingsFile() override {
-        if (!database_) return;
-        sqlite3_busy_timeout(database_.get(), lastWait);
-        if (!makeWaitingSaves() && lastFailure_) reportOnce(*lastFailure_);
+        closing_ = true;
+        if (database_) sqlite3_busy_timeout(database_.get(), lastWait);
+        if (!makeWaitingSaves() && lastFailure_) reportOnce(lastFailure_->what());
     }
 
 private:
     void execute(const char* sql) { Statement(database_.get(), sql).run(); }
 
-    void connect(const std::string& name, int flags) {
+    int lockWait() const { return closing_ ? lastWait : frameWait; }
+
+    void connect(const std::string& name, int flags, int wait) {
         sqlite3* opened = nullptr;
+        errno = 0;
         const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+        const int lastError = errno;
         database_.reset(opened);
-        if (result != SQLITE_OK) throw SqliteError(result);
-        sqlite3_busy_timeout(opened, lastWait);
+        if (result != SQLITE_OK) throw SqliteError(result, systemErrorOf(opened, lastError));
+        sqlite3_busy_timeout(opened, wait);
     }
 
-    std::optional<SqliteError> tryToOpen() {
+    /// Opens the file, setting it aside where it is damaged, and gives what it holds. A file that cannot be used at all
+    /// gives `leaveAlone_`, and one that cannot be opened now leaves the store to try again later.
+    std::optional<SqliteError> openFile(int wait, SettingsValues& stored) {
+        if (const std::string odd = oddFiles(); !odd.empty()) {
+            leaveAlone_ = true;
+            return SqliteError(SQLITE_CANTOPEN, odd.c_str());
+        }
+        // The reason that the folder could not be made says more than that the file could not be opened.
+        std::error_code notMade;
+        if (!file_.parent_path().empty() && !fs::create_directories(file_.parent_path(), notMade) && notMade) {
+            return SqliteError(SQLITE_CANTOPEN, ("its folder cannot be made: " + notMade.message()).c_str());
+        }
+        std::optional<SqliteError> error;
+        // Another copy may set the file aside at the same moment, and then this one opens the file that it made.
+        for (int tries = 0; tries < 3; ++tries) {
+            std::optional<Identity> examined;
+            {
+                const FolderLock lock(file_.parent_path(), false, wait);
+                if (!lock.held()) return SqliteError(SQLITE_BUSY);
+                examined = identityOf(file_);
+                error = tryToOpen(wait, stored);
+            }
+            if (!error) return error;
+            if (!error->meansDamage()) {
+                leaveAlone_ = isReadOnly();
+                return error;
+            }
+            const std::optional<fs::path> aside = setAside(examined, *error, wait);
+            if (!aside) continue;
+            if (aside->empty()) return error;
+            if (error->refusesWrites) carried_ = readWithoutLocks(*aside);
+            const FolderLock lock(file_.parent_path(), false, wait);
+            return tryToOpen(wait, stored);
+        }
+        return error;
+    }
+
+    /// Anything at the file's path, its side files' or its folder's that is not a regular file or a folder.
+    std::string oddFiles() const {
+        const fs::path folder = fs::absolute(file_).parent_path();
+        if (std::string kind = oddKindOf(folder, true); !kind.empty()) return folder.string() + " is " + kind;
+        std::string kind = oddKindOf(file_, false);
+        if (!kind.empty()) return "it is " + kind;
+        // SQLite keeps the side files of a link beside the file that it leads to.
+        std::error_code error;
+        fs::path real = file_;
+        if (fs::is_symlink(file_, error)) real = fs::canonical(file_, error);
+        if (error) real = file_;
+        for (const char* ending : sideFileEndings) {
+            const fs::path side = real.string() + ending;
+            if (kind = oddKindOf(side, false); !kind.empty()) return side.string() + " is " + kind;
+        }
+        return "";
+    }
+
+    /// A file that exists and may not be written, which is read and left as it is.
+    bool isReadOnly() const {
+        const fs::path file = fs::absolute(file_);
+        return access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0;
+    }
+
+    /// What was carried over from a damaged file goes in first, beside what another copy of the game may have stored
+    /// there since.
+    std::optional<SqliteError> tryToOpen(int wait, SettingsValues& stored) {
         try {
-            connect(fs::absolute(file_).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            connect(fs::absolute(file_).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, wait);
             // Closing a damaged file must not write to it.
             sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             requireIntegrity();
             execute("PRAGMA journal_mode = WAL");
             execute("PRAGMA synchronous = NORMAL");
-            execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
+            if (carried_.empty()) {
+                execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
+            } else {
+                carryOver();
+            }
             // Before the values: what another program saves in between is then taken in at the next save.
             knownVersion_ = dataVersion();
-            SettingsValues stored = readAll();
+            stored = readAll();
             requireWritable();
-            startFrom(std::move(stored));
             sqlite3_wal_autocheckpoint(database_.get(), longestLog);
-            sqlite3_busy_timeout(database_.get(), frameWait);
+            sqlite3_busy_timeout(database_.get(), lockWait());
             sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
             return std::nullopt;
         } catch (SqliteError& error) {
@@ -183,6 +373,22 @@ private:
             database_.reset();
             return error;
         }
+    }
+
+    /// The carried values are progress too, and the file set aside is never read again: they are synced as it is.
+    void carryOver() {
+        execute("PRAGMA synchronous = FULL");
+        execute("BEGIN IMMEDIATE");
+        execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
+        Statement insert(database_.get(), "INSERT OR IGNORE INTO settings (key, value) VALUES (?1, ?2)");
+        for (const auto& [key, value] : carried_) {
+            insert.bind(1, key);
+            std::visit([&](const auto& v) { insert.bind(2, v); }, value);
+            insert.run();
+        }
+        execute("COMMIT");
+        execute("PRAGMA synchronous = NORMAL");
+        carried_.clear();
     }
 
     /// An index that has lost a key would keep a deleted value alive, and only the whole check looks at indexes.
@@ -230,12 +436,13 @@ private:
     }
 
     /// Even reading needs side files, which a read-only or full disk refuses. The player still gets the best times.
-    SettingsValues readWithoutLocks() {
-        std::string address = "file:";
-        for (const unsigned char c : fs::absolute(file_).string()) address += fmt::format("%{:02x}", c);
+    SettingsValues readWithoutLocks(const fs::path& file) {
         SettingsValues values;
+        if (!oddKindOf(file, false).empty()) return values;
+        std::string address = "file:";
+        for (const unsigned char c : fs::absolute(file).string()) address += fmt::format("%{:02x}", c);
         try {
-            connect(address + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            connect(address + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, lastWait);
             values = readAll();
         } catch (const SqliteError&) {
             values.clear();
@@ -244,22 +451,57 @@ private:
         return values;
     }
 
-    bool setAside(const SqliteError& reason) const {
+    /// Moves the damaged file out of the way with its side files, unless it is no longer the one that was examined:
+    /// then another copy of the game has moved it, and may have made a new one already. Gives nothing for that, and an
+    /// empty path where the file could not be moved.
+    std::optional<fs::path> setAside(std::optional<Identity> examined, const SqliteError& reason, int wait) const {
+        const FolderLock lock(file_.parent_path(), true, wait);
+        if (!lock.held()) return fs::path();
+        if (!examined || identityOf(file_) != examined) return std::nullopt;
         std::error_code error;
-        std::string aside = file_.string() + ".damaged";
-        for (int number = 2; fs::exists(aside, error); ++number) {
-            aside = fmt::format("{}.damaged{}", file_.string(), number);
+        // The side files of a link stay beside the file that it leads to.
+        const bool link = fs::is_symlink(file_, error);
+        const auto taken = [](const fs::path& path) {
+            std::error_code ignored;
+            return fs::exists(fs::symlink_status(path, ignored));
+        };
+        for (int number = 1; number < 1000; ++number) {
+            const std::string aside = file_.string() + ".damaged" + (number > 1 ? std::to_string(number) : "");
+            if (std::ranges::any_of(sideFileEndings, [&](const char* ending) { return taken(aside + ending); })) {
+                continue;
+            }
+            if (!renameUnlessTaken(file_, aside, error)) {
+                if (error) return fs::path();
+                continue;
+            }
+            for (const char* ending : sideFileEndings) {
+                if (!link && taken(file_.string() + ending))
+                    renameUnlessTaken(file_.string() + ending, aside + ending, error);
+            }
+            Log::warning(fmt::format("{}: {}; it was moved to {}", file_.string(), reason.what(), aside));
+            return aside;
         }
-        fs::rename(file_, aside, error);
-        if (error) return false;
-        for (const char* ending : {"-wal", "-shm"}) fs::rename(file_.string() + ending, aside + ending, error);
-        Log::warning(fmt::format("{}: {}; it was moved to {}", file_.string(), reason.what(), aside));
-        return true;
+        return fs::path();
     }
 
-    /// Without a file the store goes on in memory.
+    /// Whether the file is open now, after it could not be opened before.
+    bool reopen() {
+        SettingsValues ignored;
+        const std::optional<SqliteError> error = openFile(lockWait(), ignored);
+        if (!error) {
+            // What it holds is read again in the transaction that writes, where the guards are decided.
+            knownVersion_.reset();
+            return true;
+        }
+        lastFailure_ = error;
+        if (!error->isBusy()) reportOnce(error->what());
+        return false;
+    }
+
+    /// Without a file that may be written the store goes on in memory; one that could not be opened is tried again.
     bool persist(bool mustLast, const Settle& settle) override {
-        if (!database_) {
+        if (!database_ && (leaveAlone_ || !reopen())) {
+            if (!leaveAlone_) return false;
             settle(std::nullopt);
             return true;
         }
@@ -271,7 +513,6 @@ private:
             write(settle(readIfChanged()));
             execute("COMMIT");
             if (mustLast) execute("PRAGMA synchronous = NORMAL");
-            return true;
         } catch (const SqliteError& error) {
             sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_exec(database_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
@@ -279,9 +520,14 @@ private:
             if (begun) knownVersion_.reset();
             lastFailure_ = error;
             // A lock is let go of soon; anything else the player should hear of at once.
-            if (!error.isBusy()) reportOnce(error);
+            if (!error.isBusy()) reportOnce(error.what());
             return false;
         }
+        if (reported_) {
+            reported_ = false;
+            Log::info(fmt::format("{}: settings and best times were saved after all", file_.string()));
+        }
+        return true;
     }
 
     void write(const Changes& changes) {
@@ -295,16 +541,22 @@ private:
         }
     }
 
-    void reportOnce(const SqliteError& error) {
+    /// Once until the next save that is made.
+    void reportOnce(std::string_view reason) {
         if (reported_) return;
         reported_ = true;
-        Log::error(fmt::format("{}: {}; settings and best times cannot be saved", file_.string(), error.what()));
+        Log::error(fmt::format("{}: {}; settings and best times cannot be saved", file_.string(), reason));
     }
 
     fs::path file_;
     Connection database_;
     std::optional<int> knownVersion_;  ///< Of the file's content as this store last read or wrote it.
     std::optional<SqliteError> lastFailure_;
+    /// From a damaged file that was set aside, until the new file holds them.
+    SettingsValues carried_;
+    /// For a file that is read-only or not a file at all: the store goes on in memory and never writes it.
+    bool leaveAlone_ = false;
+    bool closing_ = false;
     bool reported_ = false;
 };
 

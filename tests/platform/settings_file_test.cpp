@@ -2,13 +2,19 @@
 
 #include <bit>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,6 +165,8 @@ public:
     }
 
     int count() const { return count_; }
+    /// Writes to a log since its last sync, which a power cut may take.
+    int unsynced() const { return unsynced_; }
 
 private:
     static int open(sqlite3_vfs* /*vfs*/, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
@@ -168,7 +176,12 @@ private:
             methods_ = *realMethods_;
             methods_.xSync = [](sqlite3_file* log, int syncFlags) {
                 ++count_;
+                unsynced_ = 0;
                 return realMethods_->xSync(log, syncFlags);
+            };
+            methods_.xWrite = [](sqlite3_file* log, const void* data, int size, sqlite3_int64 offset) {
+                ++unsynced_;
+                return realMethods_->xWrite(log, data, size, offset);
             };
             file->pMethods = &methods_;
         }
@@ -180,7 +193,15 @@ private:
     static inline const sqlite3_io_methods* realMethods_ = nullptr;
     static inline sqlite3_io_methods methods_{};
     static inline int count_ = 0;
+    static inline int unsynced_ = 0;
 };
+
+/// Waits for the child process to end on its own, and gives its exit status, or -1 when a signal ended it.
+int exitStatusOf(pid_t child) {
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 TEST(SettingsFile, SavedValuesComeBackExactlyAndWithTheirTypes) {
     const TemporaryFolder top;
@@ -293,7 +314,7 @@ TEST(SettingsFile, AReadOnlyFileIsReadAndKeptAsItIs) {
     EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
 }
 
-TEST(SettingsFile, AFullDiskLeavesTheOldSaveAndIsReportedOnce) {
+TEST(SettingsFile, AFileSizeLimitLeavesTheOldSaveUntilItIsLiftedAndIsReportedOnce) {
     rlimit unlimited{};
     getrlimit(RLIMIT_FSIZE, &unlimited);
     const rlimit full{1000, unlimited.rlim_max};
@@ -315,15 +336,77 @@ TEST(SettingsFile, AFullDiskLeavesTheOldSaveAndIsReportedOnce) {
 
         EXPECT_EQ(atStart, 1);
         EXPECT_EQ(inMemory, 3);
-        EXPECT_EQ(log.errors.size(), 1u);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("limit on file size"), std::string::npos) << log.errors[0];
         EXPECT_EQ(storedRound(folder.path()), 1);
-        // With room again, the save is made, unless the file could not be opened for writing at all.
+        EXPECT_FALSE(log.contains("saved after all"));
+        // With room again, the save is made, even where the file could not be opened at the start.
         playFor(*store, 3);
-        EXPECT_EQ(storedRound(folder.path()), fullFromTheStart ? 1 : 3) << fullFromTheStart;
+        EXPECT_EQ(storedRound(folder.path()), 3) << fullFromTheStart;
+        saveRound(*store, 4);
         store.reset();
         EXPECT_EQ(log.errors.size(), 1u);
+        EXPECT_EQ(log.count("settings and best times were saved after all"), 1) << fullFromTheStart;
     }
     std::signal(SIGXFSZ, handler);
+}
+
+TEST(SettingsFile, AFileThatCouldNotBeOpenedAtTheStartIsOpenedLaterAndKeepsWhatItHolds) {
+    const TemporaryFolder folder;
+    {
+        const auto first = openSettingsFile(folder.path());
+        first->setFloat("best", 25);
+        first->setString("kept", "yes");
+        first->setInt("menu", 1);
+        first->save();
+    }
+    const LogCapture log;
+    // Another program holds the file for longer than opening it waits, and stores a better time meanwhile.
+    auto locker = std::make_unique<OtherProgram>(folder.path());
+    locker->run("PRAGMA locking_mode = EXCLUSIVE");
+    locker->run("BEGIN IMMEDIATE");
+    locker->run("UPDATE settings SET value = 20.0 WHERE key = 'best'");
+    locker->run("INSERT INTO settings VALUES ('theirs', 1)");
+    auto store = openSettingsFile(folder.path());
+    EXPECT_EQ(store->getFloat("best"), 25);
+
+    store->setFloat("best", 22);
+    store->setString("ghost", "twenty-two");
+    EXPECT_TRUE(store->saveIf(isLowerThanStored(22)));
+    store->setFloat("lap", 40);
+    EXPECT_TRUE(store->saveIf([](const SettingsView& stored) { return !stored.hasKey("lap"); }));
+    store->setInt("menu", 2);
+    store->save();
+    playFor(*store, 3);
+    locker->run("COMMIT");
+    locker.reset();
+    const unsigned revision = store->revision();
+    playFor(*store, 3);
+
+    // The guards are decided on the file as it is, and what is in memory follows it.
+    EXPECT_NE(store->revision(), revision);
+    EXPECT_EQ(store->getFloat("best"), 20);
+    EXPECT_FALSE(store->hasKey("ghost"));
+    EXPECT_EQ(store->getInt("theirs"), 1);
+    const auto later = openSettingsFile(folder.path());
+    EXPECT_EQ(later->getFloat("best"), 20);
+    EXPECT_EQ(later->getFloat("lap"), 40);
+    EXPECT_EQ(later->getInt("menu"), 2);
+    EXPECT_EQ(later->getInt("theirs"), 1);
+    EXPECT_EQ(later->getString("kept"), "yes");
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+
+    // A folder that cannot be made yet is made later, at the latest as the store closes.
+    const fs::path blocked = folder.path() / "blocked";
+    folder.write("blocked", "a file where the folder should be");
+    store = openSettingsFile(blocked / "settings");
+    saveRound(*store, 1);
+    playFor(*store, 3);
+    EXPECT_EQ(log.errors.size(), 1u);
+    fs::remove(blocked);
+    store.reset();
+    EXPECT_EQ(storedRound(blocked / "settings"), 1);
+    EXPECT_EQ(log.count("saved after all"), 1);
 }
 
 TEST(SettingsFile, TwoCopiesKeepEachOthersKeysAndTheBetterBest) {
@@ -371,6 +454,127 @@ TEST(SettingsFile, TwoCopiesKeepEachOthersKeysAndTheBetterBest) {
     EXPECT_EQ(later->getInt("other"), 7);
     EXPECT_EQ(later->getFloat("best"), 28);
     EXPECT_EQ(later->getString("ghost"), "twenty-eight");
+}
+
+TEST(SettingsFile, CopiesStartedTogetherOnADamagedFileSetItAsideOnceAndAllSave) {
+    constexpr int copies = 3;
+    const std::pair<void (*)(const fs::path&), bool> damages[] = {
+        {[](const fs::path& file) { std::ofstream(file, std::ios::in | std::ios::binary) << "not a settings file"; },
+         false},
+        {forbidWrites, true},
+    };
+    for (int round = 0; round < 40; ++round) {
+        const auto& [damage, keepsValues] = damages[round % 2];
+        const TemporaryFolder folder;
+        {
+            const auto store = openSettingsFile(folder.path());
+            store->setFloat("best", 27.5f);
+            store->setString("kept", "yes");
+            store->save();
+        }
+        damage(folder.path() / "settings.db");
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        std::vector<pid_t> children;
+        for (int copy = 0; copy < copies; ++copy) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                close(start[1]);
+                char ignored = 0;
+                if (read(start[0], &ignored, 1) != 0) _exit(3);
+                bool saved = false;
+                {
+                    const LogCapture log;
+                    const auto store = openSettingsFile(folder.path());
+                    const auto best = static_cast<float>(27 + copy);
+                    store->setFloat("best", best);
+                    store->saveIf(isLowerThanStored(best));
+                    store->setInt("copy" + std::to_string(copy), 1);
+                    store->save();
+                    saved = log.errors.empty() && log.warnings.size() <= 1;
+                }
+                _exit(saved ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        close(start[0]);
+        close(start[1]);
+        for (const pid_t child : children) EXPECT_EQ(exitStatusOf(child), 0) << "a copy did not save, round " << round;
+
+        const auto store = openSettingsFile(folder.path());
+        EXPECT_EQ(store->getFloat("best"), 27) << round;
+        for (int copy = 0; copy < copies; ++copy) EXPECT_TRUE(store->hasKey("copy" + std::to_string(copy))) << round;
+        EXPECT_EQ(store->getString("kept"), keepsValues ? std::optional<std::string>("yes") : std::nullopt) << round;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(std::regex_match(name, std::regex(R"(settings\.db(\.damaged)?(-wal|-shm)?)")))
+                << name << ", round " << round;
+        }
+        if (testing::Test::HasFailure()) break;
+    }
+}
+
+TEST(SettingsFile, WhatIsNotARegularFileIsLeftAsItIsAndTheGamePlaysFromMemory) {
+    const auto fifo = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const auto socketAt = [](const fs::path& path) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(socket);
+    };
+    const auto folderAt = [](const fs::path& path) { fs::create_directory(path); };
+    const auto fileAt = [](const fs::path& path) { std::ofstream(path) << "not a folder"; };
+    const auto linkTo = [](const fs::path& target) {
+        return [target](const fs::path& path) { fs::create_symlink(target, path); };
+    };
+    const std::tuple<const char*, const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"settings.db", "a FIFO", fifo},
+        {"settings.db", "a folder", folderAt},
+        {"settings.db", "a socket", socketAt},
+        {"settings.db", "a link to a character device", linkTo("/dev/null")},
+        {"settings.db", "a link to nothing", linkTo("nowhere/settings.db")},
+        {"settings.db", "a loop of links", linkTo("settings.db")},
+        {"settings.db-wal", "a FIFO", fifo},
+        {"settings.db-shm", "a folder", folderAt},
+        {"settings.db-journal", "a FIFO", fifo},
+        {"", "a FIFO, not a folder", fifo},
+        {"", "a file, not a folder", fileAt},
+    };
+    for (const auto& [name, kind, make] : cases) {
+        const TemporaryFolder top;
+        const fs::path folder = top.path() / "settings";
+        if (*name != 0) fs::create_directory(folder);
+        make(*name != 0 ? folder / name : folder);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // A store that blocks is ended here, and the game with it.
+            alarm(10);
+            bool sound = false;
+            {
+                const LogCapture log;
+                auto store = openSettingsFile(folder);
+                saveRound(*store, 1);
+                playFor(*store, 3);
+                sound = store->getInt("last") == 1;
+                store.reset();
+                sound = sound && log.errors.size() == 1 && log.warnings.empty() && log.contains(kind);
+                if (!sound) {
+                    for (const std::string& line : log.lines) std::fprintf(stderr, "%s\n", line.c_str());
+                }
+            }
+            _exit(sound ? 0 : 1);
+        }
+        EXPECT_EQ(exitStatusOf(child), 0) << name << " as " << kind << " (-1: blocked; 1: not one line naming it)";
+        std::vector<std::string> left;
+        if (fs::is_directory(folder)) {
+            for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(left, *name != 0 ? std::vector<std::string>{name} : std::vector<std::string>{}) << name;
+    }
 }
 
 TEST(SettingsFile, WhatAnotherCopySavesAsTheFileIsOpenedIsNotMissed) {
@@ -450,6 +654,27 @@ TEST(SettingsFile, ProgressIsSyncedAtEachCommitAndSettingsAreNot) {
     store->setFloat("menu", 3);
     store->save();
     EXPECT_EQ(syncs.count(), afterBest);
+}
+
+TEST(SettingsFile, WhatIsCarriedOverFromADamagedFileIsSynced) {
+    const TemporaryFolder folder;
+    {
+        const auto store = openSettingsFile(folder.path());
+        store->setFloat("best", 30);
+        store->save();
+    }
+    forbidWrites(folder.path() / "settings.db");
+    const WalSyncs syncs;
+    const LogCapture log;
+    const auto store = openSettingsFile(folder.path());
+    ASSERT_TRUE(log.contains("it was moved to"));
+    EXPECT_EQ(store->getFloat("best"), 30);
+    EXPECT_GT(syncs.count(), 0);
+    EXPECT_EQ(syncs.unsynced(), 0) << "the carried values wait for a sync";
+    // As a setting's commit does.
+    store->setFloat("menu", 1);
+    store->save();
+    EXPECT_GT(syncs.unsynced(), 0);
 }
 
 TEST(SettingsFile, AProcessKilledAtAnyMomentLeavesItsLastWholeSave) {
