@@ -1,11 +1,14 @@
 #include "engine/assets.hpp"
 
+#include <cerrno>
 #include <fstream>
-#include <ranges>
+#include <system_error>
 
 #include <fmt/core.h>
 
+#include "engine/log.hpp"
 #include "engine/picture_file.hpp"
+#include "engine/sound_file.hpp"
 
 namespace velzar {
 namespace {
@@ -19,30 +22,6 @@ std::shared_ptr<T> cached(Assets::ByName<T>& cache, const std::string& name, Loa
     return asset;
 }
 
-std::uint64_t littleEndian(std::string_view bytes) {
-    std::uint64_t value = 0;
-    for (const char byte : std::views::reverse(bytes)) value = value << 8 | static_cast<unsigned char>(byte);
-    return value;
-}
-
-/// The sample count of the closing page over the rate of the first header, which needs no decoding.
-float oggVorbisLength(const std::string& path, std::string_view bytes) {
-    constexpr std::size_t pageHeaderSize = 27;
-    constexpr std::size_t identificationAt = pageHeaderSize + 1;
-    constexpr std::size_t rateAt = identificationAt + 12;
-    constexpr char endOfStream = 4;
-
-    const bool isVorbis = bytes.size() > rateAt + 4 && bytes.starts_with("OggS") &&
-                          bytes.substr(identificationAt).starts_with("\x01vorbis");
-    if (!isVorbis) throw DataError(path + ": not an Ogg Vorbis file");
-    const std::uint64_t rate = littleEndian(bytes.substr(rateAt, 4));
-    const std::string_view lastPage = bytes.substr(bytes.rfind("OggS"));
-    if (rate == 0 || lastPage.size() < pageHeaderSize || (lastPage[5] & endOfStream) == 0) {
-        throw DataError(path + ": the sound is damaged or cut short");
-    }
-    return static_cast<float>(littleEndian(lastPage.substr(6, 8))) / static_cast<float>(rate);
-}
-
 }  // namespace
 
 std::string Assets::readFile(const std::string& path) const {
@@ -52,8 +31,11 @@ std::string Assets::readFile(const std::string& path) const {
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) throw DataError(fmt::format("{}: {}", file.string(), error.message()));
     std::string bytes(size, '\0');
+    errno = 0;
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
-        throw DataError(file.string() + ": cannot be read");
+        // Without a cause the file has shrunk since its size was taken.
+        throw DataError(fmt::format("{}: cannot be read{}", file.string(),
+                                    errno != 0 ? ": " + std::generic_category().message(errno) : ""));
     }
     return bytes;
 }
@@ -70,9 +52,21 @@ std::shared_ptr<TextAsset> Assets::text(const std::string& path) {
 
 std::shared_ptr<AudioClip> Assets::sound(const std::string& path) {
     return cached(sounds_, path, [&] {
+        // A sound that cannot be played is not worth stopping the game for: it is left out, with a word.
         auto clip = std::make_shared<AudioClip>();
         clip->file = folder / path;
-        clip->length = oggVorbisLength(path, readFile(path));
+        try {
+            const SoundFileCheck check = checkSoundFile(readFile(path));
+            clip->length = check.length;
+            if (!check.fault.empty()) {
+                clip->decodes = check.playable ? AudioClip::Decodes::inPart : AudioClip::Decodes::nothing;
+                Log::warning(fmt::format("{}: {}: {}", path, check.fault,
+                                         check.playable ? "what cannot be decoded is left out" : "it is left silent"));
+            }
+        } catch (const DataError& error) {
+            clip->decodes = AudioClip::Decodes::nothing;
+            Log::warning(fmt::format("{}: it is left silent", error.what()));
+        }
         return clip;
     });
 }

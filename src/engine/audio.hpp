@@ -9,8 +9,12 @@
 namespace velzar {
 
 struct AudioClip : Asset {
+    /// What the loader found of its file. It has warned about the last two.
+    enum class Decodes { whole, inPart, nothing };
+
     std::filesystem::path file;  ///< Ogg Vorbis.
     float length = 0;            ///< Seconds at pitch 1.
+    Decodes decodes = Decodes::whole;
 };
 
 class AudioSource final : public Component {

@@ -7,6 +7,7 @@
 #include "engine/type_of.hpp"
 #include "engine/ui.hpp"
 #include "support/folders.hpp"
+#include "support/log_capture.hpp"
 #include "support/near.hpp"
 
 namespace velzar {
@@ -89,7 +90,6 @@ extend: {Garage: {components: {Garage: {grip: 0.5}}}}
 TEST_F(SceneFiles, AMistakeGivesOneLineWithItsPlace) {
     folder.write("broken.png", "no picture");
     folder.write("broken.glb", "no model");
-    folder.write("broken.ogg", "no sound");
     const std::pair<std::string, std::string> cases[] = {
         {"components: {Text: {colour: red}}", "Text has no field \"colour\""},
         {"components: {Txet: {}}", "there is no component type \"Txet\""},
@@ -100,7 +100,6 @@ TEST_F(SceneFiles, AMistakeGivesOneLineWithItsPlace) {
         {"components: {Garage: {wheels: A}}", "expected a list"},
         {"components: {Image: {sprite: gone.png}}", (folder.path() / "gone.png: No such file").string()},
         {"components: {Image: {sprite: broken.png}}", "broken.png: not a readable picture"},
-        {"components: {AudioSource: {clip: broken.ogg}}", "broken.ogg: not an Ogg Vorbis file"},
         {"components: {MeshRenderer: {materials: [gold]}}", "there is no material \"gold\""},
         {"model: broken.glb", "broken.glb: not a readable model"},
         {"position: [1, 2]", "\"1,2\" is no vector of 3"},
@@ -114,6 +113,19 @@ TEST_F(SceneFiles, AMistakeGivesOneLineWithItsPlace) {
     }
     folder.write("scene/part.yaml", "");
     EXPECT_EQ(errorOf("include: [part.yaml]\n"), "scene/part.yaml: is empty");
+}
+
+TEST_F(SceneFiles, ASoundThatCannotBePlayedIsNamedAndLeftSilentAndTheSceneLoads) {
+    folder.write("broken.ogg", "no sound");
+    const LogCapture log;
+    EXPECT_EQ(errorOf("objects:\n  - {name: A, components: {AudioSource: {clip: broken.ogg}}}\n"
+                      "  - {name: B, components: {AudioSource: {clip: gone.ogg}}}\n"),
+              "no error");
+    EXPECT_EQ(log.warnings,
+              (std::vector<std::string>{
+                  "broken.ogg: not an Ogg Vorbis file: it is left silent",
+                  (folder.path() / "gone.ogg").string() + ": No such file or directory: it is left silent",
+              }));
 }
 
 TEST_F(SceneFiles, AFileCutShortIsNamedWithEverythingThatItsLossLeavesMissing) {

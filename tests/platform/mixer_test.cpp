@@ -1,5 +1,7 @@
 #include "platform/sound/mixer.hpp"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets.hpp"
@@ -8,6 +10,7 @@
 #include "engine/scene.hpp"
 #include "support/folders.hpp"
 #include "support/log_capture.hpp"
+#include "support/ogg_pages.hpp"
 
 namespace velzar {
 namespace {
@@ -104,37 +107,106 @@ TEST_F(Sound, ACloneSoundsFromItsSideUntilItIsDestroyed) {
     EXPECT_TRUE(listen().silent());
 }
 
-TEST_F(Sound, DamagedMusicIsFoundBeforeItIsPlayed) {
+TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
+    const std::string rumble = assets().readFile((sourceFolder() / "data/sounds/engine.ogg").string());
+    const std::string click = assets().readFile((sourceFolder() / "data/sounds/menu_click.ogg").string());
+    const std::string middleFlipped = flipped(rumble, rumble.find("OggS", rumble.size() / 2) + 100);
+    const std::string headersFlipped = flipped(click, click.size() / 2 - 8, 16);
+    const struct {
+        std::string name;
+        std::optional<std::string> bytes;  ///< None for a file that is not there.
+        std::string warning;               ///< After the file's name.
+        bool heard;
+    } cases[] = {
+        {"middle_flipped.ogg", middleFlipped, ": damaged: what cannot be decoded is left out", true},
+        {"cut_in_half.ogg", rumble.substr(0, rumble.size() / 2), ": cut short: what cannot be decoded is left out",
+         true},
+        {"headers_flipped.ogg", headersFlipped, ": damaged: it is left silent", false},
+        {"tagged.ogg", "TAG" + std::string(200, 'x') + rumble, ": damaged: what cannot be decoded is left out", true},
+        {"empty.ogg", "", ": is empty: it is left silent", false},
+        {"text.ogg", "no sound", ": not an Ogg Vorbis file: it is left silent", false},
+        {"three_channels.ogg", assets().readFile((sourceFolder() / "tests/engine/sounds/three_channels.ogg").string()),
+         ": has 3 channels, but only one or two can be played: it is left silent", false},
+        {"gone.ogg", std::nullopt, ": No such file or directory: it is left silent", false},
+    };
+    AudioSource& music = scene().create("Music").addComponent<AudioSource>();
+    source.loop = music.loop = true;
     const TemporaryFolder folder;
-    folder.write("music.ogg", assets().readFile(source.clip->file).replace(100, 200, 200, 'x'));
-    assets().sound((folder.path() / "music.ogg").string())->length = 100;
-    EXPECT_THROW(mixer.prepare(), DataError);
+    for (const auto& row : cases) {
+        if (row.bytes) {
+            folder.write("clip_" + row.name, *row.bytes);
+            folder.write("music_" + row.name, *row.bytes);
+        }
+        const LogCapture log;
+        source.clip = assets().sound((folder.path() / ("clip_" + row.name)).string());
+        music.clip = assets().sound((folder.path() / ("music_" + row.name)).string());
+        music.clip->length = 100;  // Streamed, a buffer at a time.
+        ASSERT_NO_THROW(mixer.prepare()) << row.name;
+
+        // Heard beyond the damage, around the loop and after a new start, which opens the music's file again.
+        source.play();
+        EXPECT_EQ(listen().silent(), !row.heard) << row.name;
+        source.stop();
+        music.play();
+        EXPECT_EQ(listen().silent(), !row.heard) << row.name;
+        pass(4);
+        EXPECT_EQ(listen().silent(), !row.heard) << row.name;
+        music.stop();
+        pass(0.1f);
+        music.play();
+        source.play();
+        pass(4);
+        EXPECT_EQ(listen().silent(), !row.heard) << row.name;
+        source.stop();
+        music.stop();
+
+        const auto named = [&](const std::string& file) { return (folder.path() / file).string() + row.warning; };
+        EXPECT_EQ(log.warnings, (std::vector<std::string>{named("clip_" + row.name), named("music_" + row.name)}))
+            << row.name;
+    }
 }
 
-TEST_F(Sound, ASoundThatDoesNotDecodeWholeWarnsOnceAndPlaysOn) {
+TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
     const TemporaryFolder folder;
-    std::string bytes = assets().readFile((sourceFolder() / "data/sounds/engine.ogg").string());
-    bytes[bytes.find("OggS", bytes.size() / 2) + 100] ^= 1;  // The decoder leaves out the page that holds it.
-    folder.write("clip.ogg", bytes);
-    folder.write("music.ogg", bytes);
-    const LogCapture log;
-    source.clip = assets().sound((folder.path() / "clip.ogg").string());
-    AudioSource& music = scene().create("Music").addComponent<AudioSource>();
-    music.clip = assets().sound((folder.path() / "music.ogg").string());
-    music.clip->length = 100;  // Streamed, a buffer at a time.
-    source.loop = music.loop = true;
-    source.play();
-    music.play();
-    EXPECT_FALSE(listen().silent());
-    pass(4);
-    music.stop();
+    const std::string rumble = assets().readFile((sourceFolder() / "data/sounds/engine.ogg").string());
+    for (const char* name : {"clip.ogg", "damaged_clip.ogg", "music.ogg", "damaged_music.ogg"}) {
+        folder.write(name, rumble);
+    }
+    const auto load = [&](const char* name, float length) {
+        AudioSource& speaker = scene().create(name).addComponent<AudioSource>();
+        speaker.clip = assets().sound((folder.path() / name).string());
+        speaker.clip->length = length;  // Music, longer than 12 s, is streamed, and opened again at each start.
+        speaker.loop = true;
+        return &speaker;
+    };
+    AudioSource* const speakers[] = {load("clip.ogg", 4), load("damaged_clip.ogg", 4), load("music.ogg", 100),
+                                     load("damaged_music.ogg", 100)};
+    speakers[2]->play();
+    speakers[3]->play();
     pass(0.1f);
-    music.play();
-    pass(4);
+    speakers[2]->stop();
+    speakers[3]->stop();
+    pass(0.1f);
 
-    EXPECT_EQ(log.warnings,
-              (std::vector<std::string>{source.clip->name + ": damaged: what cannot be decoded is left out",
-                                        music.clip->name + ": damaged: what cannot be decoded is left out"}));
+    std::filesystem::remove(folder.path() / "clip.ogg");
+    folder.write("music.ogg", "no sound");
+    const std::string damaged = flipped(rumble, rumble.find("OggS", rumble.size() / 2) + 100);
+    folder.write("damaged_clip.ogg", damaged);
+    folder.write("damaged_music.ogg", damaged);
+    const LogCapture log;
+    for (int start = 0; start < 2; ++start) {
+        for (AudioSource* speaker : speakers) speaker->play();
+        pass(5);
+    }
+    const auto named = [&](const char* name, const std::string& warning) {
+        return (folder.path() / name).string() + warning;
+    };
+    EXPECT_EQ(log.warnings, (std::vector<std::string>{
+                                named("clip.ogg", ": cannot be read: No such file or directory: it is left silent"),
+                                named("damaged_clip.ogg", ": damaged: what cannot be decoded is left out"),
+                                named("music.ogg", ": not an Ogg Vorbis file: it is left silent"),
+                                named("damaged_music.ogg", ": damaged: what cannot be decoded is left out"),
+                            }));
 }
 
 TEST_F(Sound, AStreamLoopsWithoutAGapAndSurvivesAStall) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -108,7 +110,7 @@ Mixer::~Mixer() = default;
 void Mixer::prepare() {
     if (!device_->works()) return;
     for (const auto& [name, clip] : assets().sounds()) {
-        // Starting a voice decodes a short clip, and finds damaged music now and not in the middle of a race.
+        // Starting a voice decodes a short clip, and opens music now and not in the middle of a race.
         start(clip);
     }
 }
@@ -120,9 +122,12 @@ void Mixer::update() {
     scene().forEachActive<AudioSource>([&](const AudioSource& source) {
         if (!source.isSounding()) return;
         Playing& playing = playing_[AnyHandle(&source).id()];
-        if (!playing.voice || playing.startCount != source.startCount())
-            playing = {start(source.clip), source.startCount()};
-        playing.voice->update(settingsOf(source, listener));
+        if (!playing.started || playing.startCount != source.startCount())
+            playing = {start(source.clip), source.startCount(), true};
+        if (playing.voice) {
+            playing.voice->update(settingsOf(source, listener));
+            if (playing.voice->metDamage()) reportDamage(source.clip);
+        }
         playing.seen = true;
     });
     std::erase_if(playing_, [](const auto& entry) { return !entry.second.seen; });
@@ -137,17 +142,29 @@ std::vector<Vec2> Mixer::render(int frames) {
 const Buffer& Mixer::decoded(const std::shared_ptr<AudioClip>& clip) {
     if (const auto found = clips_.find(clip); found != clips_.end()) return found->second;
     OggReader reader(clip->file);
-    return clips_.try_emplace(clip, reader, reader.readAll()).first->second;
+    const std::vector<std::int16_t> samples = reader.readAll();
+    if (reader.metDamage()) reportDamage(clip);
+    return clips_.try_emplace(clip, reader, samples).first->second;
 }
 
 std::unique_ptr<Voice> Mixer::start(const std::shared_ptr<AudioClip>& clip) {
-    auto voice = clip->length > longestDecodedClip ? std::make_unique<Voice>(OggReader(clip->file))
-                                                   : std::make_unique<Voice>(decoded(clip));
-    // Music is decoded a buffer at a time, so the file is looked at once as a whole.
-    if (checked_.insert(clip).second && !hasWholePages(clip->file)) {
+    if (clip->decodes == AudioClip::Decodes::nothing || unplayable_.contains(clip)) return nullptr;
+    try {
+        if (clip->length > longestDecodedClip) return std::make_unique<Voice>(OggReader(clip->file));
+        return std::make_unique<Voice>(decoded(clip));
+    } catch (const DataError& error) {
+        // Its file has changed since it was loaded and checked. Music is opened again at each start.
+        unplayable_.insert(clip);
+        Log::warning(fmt::format("{}: it is left silent", error.what()));
+        return nullptr;
+    }
+}
+
+void Mixer::reportDamage(const std::shared_ptr<AudioClip>& clip) {
+    // Pages whose checksums hold but whose sound does not decode, or a file that has changed since it was loaded.
+    if (clip->decodes == AudioClip::Decodes::whole && damaged_.insert(clip).second) {
         Log::warning(clip->name + ": damaged: what cannot be decoded is left out");
     }
-    return voice;
 }
 
 }  // namespace velzar::sound

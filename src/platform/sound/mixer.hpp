@@ -25,8 +25,9 @@ public:
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
-    /// Opens the scene's sounds and decodes the short ones, ahead of their use. This and `update` throw `DataError` for
-    /// a sound that cannot be opened; one with damaged parts is warned about once, and plays without them.
+    /// Opens the scene's sounds and decodes the short ones, ahead of their use. A sound that does not decode whole
+    /// plays what does, or is silent, with one warning: the loader's, or else one from here or `update` when they find
+    /// it.
     void prepare();
 
     /// Call it after each step of the engine.
@@ -41,16 +42,20 @@ private:
     struct Playing {
         std::unique_ptr<Voice> voice;
         std::uint32_t startCount = 0;
+        bool started = false;  ///< Even if it gave no voice.
         bool seen = false;
     };
 
     const Buffer& decoded(const std::shared_ptr<AudioClip>& clip);
+    /// None for a clip that cannot be played.
     std::unique_ptr<Voice> start(const std::shared_ptr<AudioClip>& clip);
+    void reportDamage(const std::shared_ptr<AudioClip>& clip);
 
     std::unique_ptr<Device> device_;
     std::map<std::shared_ptr<AudioClip>, Buffer> clips_;
-    std::set<std::shared_ptr<AudioClip>> checked_;  ///< Those whose file has been looked at whole, each once.
-    std::map<std::uint64_t, Playing> playing_;      ///< By the handle of the source.
+    std::set<std::shared_ptr<AudioClip>> unplayable_;  ///< Those whose file failed to open here.
+    std::set<std::shared_ptr<AudioClip>> damaged_;     ///< Those found damaged here, which the loader thought whole.
+    std::map<std::uint64_t, Playing> playing_;         ///< By the handle of the source.
 };
 
 }  // namespace velzar::sound

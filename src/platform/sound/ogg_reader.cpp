@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <fstream>
-#include <map>
+#include <cerrno>
+#include <string>
+#include <system_error>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -11,10 +12,28 @@
 #include "engine/assets.hpp"
 
 namespace velzar::sound {
+namespace {
+
+std::string openingFault(int result) {
+    switch (result) {
+        case OV_ENOTVORBIS:
+        case OV_EVERSION: return "not an Ogg Vorbis file";
+        case OV_EBADHEADER: return "damaged";
+        case OV_EREAD: return "cannot be read";
+        case OV_FALSE:  // The file did not open.
+            return "cannot be read: " + std::generic_category().message(errno);
+        default: return "cannot be decoded";
+    }
+}
+
+}  // namespace
 
 OggReader::OggReader(const std::filesystem::path& file) {
     auto opened = std::make_unique<OggVorbis_File>();
-    if (ov_fopen(file.c_str(), opened.get()) != 0) throw DataError(file.string() + ": not an Ogg Vorbis file");
+    errno = 0;
+    if (const int result = ov_fopen(file.c_str(), opened.get()); result != 0) {
+        throw DataError(file.string() + ": " + openingFault(result));
+    }
     file_.reset(opened.release(), [](OggVorbis_File* done) {
         ov_clear(done);
         delete done;
@@ -37,9 +56,15 @@ std::vector<std::int16_t> OggReader::read(std::size_t frames, bool loop) {
                                    std::endian::native == std::endian::big, sampleSize, true, nullptr);
         if (bytes > 0) {
             filled += bytes / sampleSize;
+            framesRead_ += bytes / sampleSize / channels_;
             justRewound = false;
-        } else if (bytes != OV_HOLE) {
+        } else if (bytes == OV_HOLE) {
+            metDamage_ = true;
+        } else {
+            // The decoder also passes over a packet that it cannot decode, without a word: the sound is then short.
+            if (bytes < 0 || framesRead_ < ov_pcm_total(file_.get(), -1)) metDamage_ = true;
             if (!loop || justRewound || ov_pcm_seek(file_.get(), 0) != 0) break;
+            framesRead_ = 0;
             justRewound = true;
         }
     }
@@ -54,36 +79,6 @@ std::vector<std::int16_t> OggReader::readAll() {
         all.insert(all.end(), samples.begin(), samples.end());
     }
     return all;
-}
-
-bool hasWholePages(const std::filesystem::path& file) {
-    constexpr long chunk = 65536;
-    std::ifstream bytes(file, std::ios::binary);
-    ogg_sync_state sync;
-    ogg_sync_init(&sync);
-    std::map<int, long> nextPage;  // By stream.
-    bool whole = static_cast<bool>(bytes);
-    while (whole) {
-        ogg_page page;
-        const long found = ogg_sync_pageseek(&sync, &page);
-        if (found > 0) {
-            // A page that is lost whole leaves a gap in the numbers.
-            const long number = ogg_page_pageno(&page);
-            long& next = nextPage.try_emplace(ogg_page_serialno(&page), number).first->second;
-            whole = number == next;
-            next = number + 1;
-        } else if (found < 0) {
-            whole = false;  // Bytes that belong to no good page.
-        } else {
-            char* buffer = ogg_sync_buffer(&sync, chunk);
-            bytes.read(buffer, chunk);
-            if (bytes.gcount() == 0) break;
-            ogg_sync_wrote(&sync, static_cast<long>(bytes.gcount()));
-        }
-    }
-    whole = whole && sync.fill == sync.returned;  // Nor half a page at the end.
-    ogg_sync_clear(&sync);
-    return whole;
 }
 
 }  // namespace velzar::sound

@@ -22,14 +22,15 @@ public:
     std::vector<std::int16_t> read(std::size_t frames, bool loop);
     std::vector<std::int16_t> readAll();
 
+    /// Whether reading has met a part that does not decode, and passed over it.
+    bool metDamage() const { return metDamage_; }
+
 private:
     std::shared_ptr<OggVorbis_File> file_;
     int channels_ = 0;
     int sampleRate_ = 0;
+    std::int64_t framesRead_ = 0;  ///< Since the start, or the last return to it.
+    bool metDamage_ = false;
 };
-
-/// Whether every page of the file is there and passes its checksum. The decoder leaves out a page that does not, and
-/// plays on. Reads the whole file, but decodes nothing.
-bool hasWholePages(const std::filesystem::path& file);
 
 }  // namespace velzar::sound

@@ -41,6 +41,8 @@ public:
     ~Voice();
 
     void update(const VoiceSettings& settings);
+    /// Whether the music that it streams has met a part that does not decode.
+    bool metDamage() const { return stream_ && stream_->metDamage(); }
 
 private:
     Voice();

@@ -1,0 +1,117 @@
+#include "engine/sound_file.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets.hpp"
+#include "support/folders.hpp"
+#include "support/log_capture.hpp"
+#include "support/ogg_pages.hpp"
+
+namespace velzar {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytesOf(const fs::path& file) {
+    return assets().readFile((sourceFolder() / file).string());
+}
+
+TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
+    // The click has three pages: the first header, the other two that hold the code books, and its sound.
+    const std::string click = bytesOf("data/sounds/menu_click.ogg");
+    const std::vector<std::size_t> clickPages = pagesOf(click);
+    ASSERT_EQ(clickPages.size(), 3U);
+    const std::string engine = bytesOf("data/sounds/engine.ogg");
+    const std::vector<std::size_t> enginePages = pagesOf(engine);
+    std::string notVorbis = click;
+    notVorbis.replace(notVorbis.find("vorbis"), 6, "vorbiz");
+    std::string codeBooksRenamed = click;
+    codeBooksRenamed.replace(codeBooksRenamed.find("\x05vorbis"), 7, "\x05vorbiz");
+
+    const TemporaryFolder folder;
+    const std::string lost = ": it is left silent";
+    const std::string partly = ": what cannot be decoded is left out";
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::string warning;  ///< After the file's name.
+    } cases[] = {
+        {"click.ogg", click, ""},
+        {"middle_flipped.ogg", flipped(click, click.size() / 2 - 8, 16), ": damaged" + lost},
+        {"first_page_flipped.ogg", flipped(click, 40), ": damaged" + lost},
+        {"code_books_renamed.ogg", withFreshChecksums(codeBooksRenamed), ": damaged" + lost},
+        {"sound_flipped.ogg", flipped(engine, enginePages[enginePages.size() / 2] + 100), ": damaged" + partly},
+        {"page_lost.ogg", engine.substr(0, enginePages[5]) + engine.substr(enginePages[6]), ": damaged" + partly},
+        {"last_page_flipped.ogg", flipped(engine, engine.size() - 10), ": damaged" + partly},
+        {"bytes_before.ogg", "ID3" + std::string(200, '\0') + engine, ": damaged" + partly},
+        {"bytes_after.ogg", engine + "TAG", ": damaged" + partly},
+        {"cut_in_first_page.ogg", click.substr(0, 30), ": cut short" + lost},
+        {"cut_in_code_books.ogg", click.substr(0, clickPages[1] + 2000), ": cut short" + lost},
+        {"cut_after_headers.ogg", click.substr(0, clickPages[2]), ": cut short" + lost},
+        {"cut_in_half.ogg", engine.substr(0, engine.size() / 2), ": cut short" + partly},
+        {"cut_by_a_byte.ogg", engine.substr(0, engine.size() - 1), ": cut short" + partly},
+        {"cut_between_pages.ogg", engine.substr(0, enginePages.back()), ": cut short" + partly},
+        {"empty.ogg", "", ": is empty" + lost},
+        {"text.ogg", "no sound", ": not an Ogg Vorbis file" + lost},
+        {"other_codec.ogg", withFreshChecksums(notVorbis), ": not an Ogg Vorbis file" + lost},
+        {"three_channels.ogg", bytesOf("tests/engine/sounds/three_channels.ogg"),
+         ": has 3 channels, but only one or two can be played" + lost},
+    };
+    const float clickLength = 7056 / 44100.0f;
+    const float engineLength = assets().sound((sourceFolder() / "data/sounds/engine.ogg").string())->length;
+    for (const auto& row : cases) {
+        folder.write(row.name, row.bytes);
+        const LogCapture log;
+        const AudioClip& clip = *assets().sound((folder.path() / row.name).string());
+        const std::vector<std::string> warnings{clip.name + row.warning};
+        EXPECT_EQ(log.warnings, row.warning.empty() ? std::vector<std::string>{} : warnings) << row.name;
+        const bool silent = row.warning.ends_with(lost);
+        using enum AudioClip::Decodes;
+        EXPECT_EQ(clip.decodes, row.warning.empty() ? whole : silent ? nothing : inPart) << row.name;
+        if (silent) {
+            EXPECT_EQ(clip.length, 0) << row.name;
+        } else {
+            EXPECT_GT(clip.length, 0) << row.name;
+            EXPECT_LE(clip.length, row.bytes.size() == click.size() ? clickLength : engineLength) << row.name;
+        }
+    }
+    EXPECT_NEAR(assets().sound((folder.path() / "click.ogg").string())->length, clickLength, 1e-6f);
+}
+
+TEST(SoundFiles, OneThatCannotBeOpenedIsNamedWithItsCauseAndLeftSilent) {
+    const TemporaryFolder folder;
+    fs::create_directory(folder.path() / "folder.ogg");
+    folder.write("locked.ogg", bytesOf("data/sounds/menu_click.ogg"));
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(folder.path() / "locked.ogg", fs::perms::none);
+    for (const auto& [name, cause] :
+         {std::pair("gone.ogg", "No such file or directory"), {"folder.ogg", "Is a directory"}}) {
+        const LogCapture log;
+        const std::string path = (folder.path() / name).string();
+        EXPECT_EQ(assets().sound(path)->decodes, AudioClip::Decodes::nothing) << name;
+        EXPECT_EQ(log.warnings, std::vector<std::string>{path + ": " + cause + ": it is left silent"});
+    }
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The administrator may read any file, so someone else tries.
+        if (getuid() == 0 && setuid(65534) != 0) _exit(2);
+        const LogCapture log;
+        const std::string path = (folder.path() / "locked.ogg").string();
+        const bool silent = assets().sound(path)->decodes == AudioClip::Decodes::nothing;
+        _exit(silent && log.warnings ==
+                            std::vector<std::string>{path + ": cannot be read: Permission denied: it is left silent"}
+                  ? 0
+                  : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << "a file that cannot be read is not named once with its cause";
+}
+
+}  // namespace
+}  // namespace velzar

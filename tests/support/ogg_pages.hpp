@@ -1,0 +1,19 @@
+// The pages of an Ogg file, for tests that damage one as a disk or a careless program would.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace velzar {
+
+/// Where each page begins. The bytes must be whole pages.
+std::vector<std::size_t> pagesOf(const std::string& bytes);
+
+/// Gives every page the checksum of what it holds now, as a program that wrote such a file would.
+std::string withFreshChecksums(std::string bytes);
+
+/// Those bytes inverted.
+std::string flipped(std::string bytes, std::size_t at, std::size_t count = 1);
+
+}  // namespace velzar
