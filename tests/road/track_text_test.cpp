@@ -255,5 +255,38 @@ TEST_F(TrackTexts, AssetSourceKeepsItsEntriesAndItsLookupsInStep) {
     EXPECT_FALSE(source.getAssetPath(tree));
 }
 
+TEST_F(TrackTexts, AnAreaThatReadsATrackNeedsItsTextAndInPlayASourceOfTemplates) {
+    const std::string noText = "needs a resourceWhenPlayerStarts: its actionWhenPlayerStarts reads the track from it";
+    const std::string noSource = "needs a defaultAssetSource: the templates that its track texts name are found there";
+    struct Case {
+        FileAction action;
+        bool text;
+        bool source;
+        bool active;
+        std::vector<std::string> needs;
+    };
+    const Case cases[] = {
+        {FileAction::none, false, false, true, {}},
+        {FileAction::loadSlides, true, false, true, {}},
+        {FileAction::loadSlides, false, true, true, {noText}},
+        {FileAction::loadDefinitions, true, false, true, {noSource}},
+        {FileAction::loadSlidesAndDefinitions, false, false, true, {noText, noSource}},
+        {FileAction::loadSlidesAndDefinitions, true, true, true, {}},
+        // A track's area that waits to be copied into the road, which has the source.
+        {FileAction::loadSlidesAndDefinitions, true, false, false, {}},
+        {FileAction::loadSlidesAndDefinitions, false, false, false, {noText}},
+    };
+    for (const Case& each : cases) {
+        auto& area = scene().create("Area").addComponent<VEdevodov3DArea>();
+        area.object().setActive(each.active);
+        area.actionWhenPlayerStarts = each.action;
+        if (each.text) area.resourceWhenPlayerStarts = std::make_shared<TextAsset>();
+        if (each.source) area.defaultAssetSource = source;
+        EXPECT_EQ(area.missingFromScene(), each.needs)
+            << "actionWhenPlayerStarts " << static_cast<int>(each.action) << ", text " << each.text << ", source "
+            << each.source << ", active " << each.active;
+    }
+}
+
 }  // namespace
 }  // namespace velzar
