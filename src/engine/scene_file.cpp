@@ -15,6 +15,7 @@
 #include "engine/scene.hpp"
 #include "engine/screen.hpp"
 #include "engine/type_of.hpp"
+#include "engine/utf.hpp"
 #include "engine/yaml_fields.hpp"
 
 namespace velzar {
@@ -186,7 +187,7 @@ private:
         try {
             return YAML::Load(text);
         } catch (const YAML::Exception& error) {
-            throw DataError(fmt::format("{}:{}: {}", path, error.mark.line + 1, error.msg));
+            throw DataError(fmt::format("{}:{}: {}", path, error.mark.line + 1, printable(error.msg)));
         }
     }
 
