@@ -130,6 +130,15 @@ TEST_F(TrackTexts, MalformedTrackGivesOneLineThatNamesTheKeyAndLeavesTheEarlierR
     EXPECT_TRUE(slideAt(0));
 }
 
+TEST_F(TrackTexts, ATextWithoutSlidesIsNamedAsNoRoad) {
+    for (const std::string& text : {""s, "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, "definition.a.block:"s, "slides.len:0"s}) {
+        log.clear();
+        play(text);
+        EXPECT_EQ(road.getViewportLen(), 0) << text;
+        EXPECT_EQ(log.count("test.txt: slides.main: there are no slides, so there is no road to ride"), 1) << text;
+    }
+}
+
 TEST_F(TrackTexts, CharactersThatNoDefinitionDefinesAreNamedOnceAndTheirMissesDoNotFloodTheLog) {
     play("slides.main:--ab-a%09---------\nslides.0: c  c\nslides.1:d");
     EXPECT_EQ(log.count("test.txt: "), 1);
