@@ -101,8 +101,9 @@ public:
     bool empty() const { return lines_.empty(); }
     std::string summary() const {
         std::string text;
+        // A line can quote the bytes of a damaged file.
         for (std::size_t i = 0; i < std::min(lines_.size(), mostMistakes); ++i)
-            text += (i == 0 ? "" : "\n") + lines_[i];
+            text += (i == 0 ? "" : "\n") + printable(lines_[i]);
         if (lines_.size() > mostMistakes) text += fmt::format("\n{} more mistakes", lines_.size() - mostMistakes);
         return text;
     }
@@ -187,7 +188,7 @@ private:
         try {
             return YAML::Load(text);
         } catch (const YAML::Exception& error) {
-            throw DataError(fmt::format("{}:{}: {}", path, error.mark.line + 1, printable(error.msg)));
+            throw DataError(fmt::format("{}:{}: {}", path, error.mark.line + 1, error.msg));
         }
     }
 

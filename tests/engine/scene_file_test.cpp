@@ -118,13 +118,15 @@ TEST_F(SceneFiles, AMistakeGivesOneLineWithItsPlace) {
 }
 
 TEST_F(SceneFiles, ADecodersReasonThatQuotesADamagedFileIsReadableText) {
-    // A binary model whose description has a stray byte in a key, and an escape of a stray byte.
+    // A binary model whose description has a stray byte in a key, an escape of a stray byte, and a name with a
+    // terminal's command.
     const std::string json = "{\"asset\":{\"ver\x84\":\"2.0\"}}  ";
     const auto little = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
     folder.write("stray.glb", "glTF" + little(2) + little(20 + json.size()) + little(json.size()) + "JSON" + json);
     const std::pair<std::string, std::string> cases[] = {
         {"objects:\n  - name: A\n    model: stray.glb\n", "scene/main.yaml:3: stray.glb: not a readable model ("},
         {"objects:\n  - name: \"\\\x84\"\n", "scene/main.yaml:2: unknown escape character: \uFFFD"},
+        {"extend: {\"\x1B[2J\x84\": {}}\n", "scene/main.yaml:1: there is no object \"\uFFFD[2J\uFFFD\""},
     };
     for (const auto& [yaml, start] : cases) {
         const std::string error = errorOf(yaml);
