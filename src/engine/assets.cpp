@@ -30,7 +30,12 @@ std::string Assets::readFile(const std::string& path) const {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) throw DataError(fmt::format("{}: {}", file.string(), error.message()));
-    std::string bytes(size, '\0');
+    std::string bytes;
+    try {
+        bytes.resize(size);
+    } catch (const std::bad_alloc&) {
+        throw DataError(fmt::format("{}: its {} bytes do not fit in memory", file.string(), size));
+    }
     errno = 0;
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
         // Without a cause the file has shrunk since its size was taken.

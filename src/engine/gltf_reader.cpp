@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets.hpp"
+#include "engine/utf.hpp"
 
 namespace velzar {
 namespace {
@@ -225,7 +226,7 @@ Model readModel(const std::string& path, std::string_view bytes, const MaterialL
         }
         return GltfReader(path, file, lookUp).read();
     } catch (const std::out_of_range& error) {
-        throw DataError(path + ": not a readable model (" + error.what() + ")");
+        throw DataError(path + ": not a readable model (" + printable(error.what()) + ")");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/scene.hpp"
 #include "engine/screen.hpp"
 #include "engine/type_of.hpp"
+#include "engine/utf.hpp"
 #include "engine/yaml_fields.hpp"
 
 namespace velzar {
@@ -100,8 +101,9 @@ public:
     bool empty() const { return lines_.empty(); }
     std::string summary() const {
         std::string text;
+        // A line can quote the bytes of a damaged file.
         for (std::size_t i = 0; i < std::min(lines_.size(), mostMistakes); ++i)
-            text += (i == 0 ? "" : "\n") + lines_[i];
+            text += (i == 0 ? "" : "\n") + printable(lines_[i]);
         if (lines_.size() > mostMistakes) text += fmt::format("\n{} more mistakes", lines_.size() - mostMistakes);
         return text;
     }

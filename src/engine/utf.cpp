@@ -56,6 +56,17 @@ std::u16string toUtf16(std::string_view text) {
     return units;
 }
 
+std::string printable(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        const char32_t code = decodeUtf8(text);
+        const bool control = (code < 0x20 && code != '\t') || (code >= 0x7F && code < 0xA0);
+        appendUtf8(shown, control ? replacement : code);
+    }
+    return shown;
+}
+
 std::string toUtf8(std::u16string_view text) {
     std::string bytes;
     bytes.reserve(text.size());

@@ -15,4 +15,8 @@ inline std::string toUtf8(char16_t character) {
     return toUtf8(std::u16string_view(&character, 1));
 }
 
+/// What is malformed, and control characters but the tab, become U+FFFD: a decoder's reason can quote a damaged
+/// file's bytes, which a line of the log must not carry.
+std::string printable(std::string_view text);
+
 }  // namespace velzar

@@ -1,4 +1,6 @@
 // What the command words of the tracks menu's entries do: when a menu opens, on left and right, and on OK.
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/device.hpp"
@@ -31,6 +33,16 @@ const SettingWord* settingNamed(std::string_view word) {
         if (setting.word == word) return &setting;
     }
     return nullptr;
+}
+
+/// An entry with none of these words is a track.
+bool isCommandWord(std::string_view word) {
+    static constexpr std::string_view commands[]{"privacy", "country", "subdivision", "gamemode", "exit", "bike"};
+    return settingNamed(word) || std::ranges::find(commands, word) != std::end(commands);
+}
+
+bool isTrack(const TrackMenuEntry& entry) {
+    return std::ranges::none_of(commandWordsOf(&entry), isCommandWord);
 }
 
 enum class Occasion { opening, chosen };
@@ -74,6 +86,7 @@ void quit(VEdevodovGameController& game) {
 /// False for a word that is no command.
 bool performWord(VEdevodovGameController& game, int i, TrackMenuEntry& entry, std::string_view word, int select,
                  Occasion occasion) {
+    if (!isCommandWord(word)) return false;
     if (const SettingWord* setting = settingNamed(word)) {
         stepSetting(game, entry, *setting, select, occasion);
     } else if (word == "privacy") {
@@ -87,10 +100,8 @@ bool performWord(VEdevodovGameController& game, int i, TrackMenuEntry& entry, st
         entry.name = game.race.gameModeArcade ? "Arcade mode" : "Race mode";
     } else if (word == "exit") {
         quit(game);
-    } else {
-        return word == "bike";
     }
-    return true;
+    return true;  // "bike" does nothing on OK.
 }
 
 /// Returns whether any of the entry's words was a command.
@@ -126,6 +137,26 @@ int stepOf(Key key) {
 }
 
 }  // namespace
+
+// A track without a road, or a road that nothing is copied into, would race the title screen's road.
+std::vector<std::string> VEdevodovGameController::missingForTracks() const {
+    std::vector<std::string> missing;
+    bool anyTrack = false;
+    for (const auto& entry : tracksMenu.trackMenuEntries) {
+        if (!entry || !isTrack(*entry)) continue;
+        anyTrack = true;
+        if (!entry->area) {
+            missing.push_back(fmt::format(
+                "needs an area for \"{}\" of its trackMenuEntries: that is the road raced there", entry->name));
+        }
+    }
+    if (anyTrack && !roadObject) missing.emplace_back("needs a roadObject: a chosen track's road is copied into it");
+    if (!anyTrack && race.intro && !setup.debugModeDisableIntros) {
+        missing.emplace_back(
+            "needs a track among its trackMenuEntries: every race is chosen in the title's tracks menu");
+    }
+    return missing;
+}
 
 bool VEdevodovGameController::initTracksMenuEntry(int i, TrackMenuEntry* entry) {
     GUtils::log("initTracksMenuEntry: " + tracksMenuEntryToString(entry));

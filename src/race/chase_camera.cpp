@@ -50,6 +50,12 @@ struct VEdevodovCamera::Placement {
     float deltaTime;
 };
 
+// Without a rider it would stand where it is, and the road would never be laid out farther than it is at the start.
+std::vector<std::string> VEdevodovCamera::missingFromScene() const {
+    if (actor) return {};
+    return {"needs an actor: it follows that rider, and lays the road out around it"};
+}
+
 void VEdevodovCamera::onFrame() {
     if (autoUpdate) lateUpdate();
 }

@@ -123,6 +123,7 @@ public:
 
     void onFrame() override;
     void onLateFrame() override;
+    std::vector<std::string> missingFromScene() const override;
 
     /// One step of the camera.
     void lateUpdate();

@@ -469,6 +469,8 @@ public:
     bool closeTracksMenu();
 
     // menus/tracks_menu_entries.cpp
+    /// The road of each track of the menu, and the road that a chosen track is copied into.
+    std::vector<std::string> missingForTracks() const;
     bool initTracksMenuEntry(int i, TrackMenuEntry* entry);
     /// Whether one of the entry's words takes `Key::Left` and `Key::Right`.
     bool onKeyTracksMenuEntry(int i, TrackMenuEntry* entry, Key key);

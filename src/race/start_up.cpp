@@ -1,4 +1,7 @@
 // What the game controller does once, when it is created.
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/core.h>
 
 #include "core/device.hpp"
@@ -139,6 +142,7 @@ std::vector<std::string> VEdevodovGameController::missingFromScene() const {
         if (!messages.notification) missing.emplace_back("needs a notification for the title screen's prompt");
         if (!music.musicSound) missing.emplace_back("needs a musicSound for the title screen's music");
     }
+    std::ranges::move(missingForTracks(), std::back_inserter(missing));
     return missing;
 }
 

@@ -36,6 +36,21 @@ void VEdevodov3DArea::onFrame() {
     if (application().isPlaying) updateViewport();
 }
 
+std::vector<std::string> VEdevodov3DArea::missingFromScene() const {
+    std::vector<std::string> missing;
+    if (actionWhenPlayerStarts == FileAction::none) return missing;
+    if (!resourceWhenPlayerStarts) {
+        missing.emplace_back("needs a resourceWhenPlayerStarts: its actionWhenPlayerStarts reads the track from it");
+    }
+    // A track's area that waits, inactive, to be copied into the road finds its templates in the source that the road
+    // has registered. Without any, every prop of every track would be missing.
+    const bool readsDefinitions = actionWhenPlayerStarts != FileAction::loadSlides;
+    if (readsDefinitions && !defaultAssetSource && object().activeInHierarchy()) {
+        missing.emplace_back("needs a defaultAssetSource: the templates that its track texts name are found there");
+    }
+    return missing;
+}
+
 void GRoad::onCreate() {
     if (application().isPlaying) resetViewport();
 }

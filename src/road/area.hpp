@@ -53,6 +53,8 @@ public:
 
     void onCreate() override;
     void onFrame() override;
+    /// The track text that its `actionWhenPlayerStarts` reads, and where an area in play finds the text's templates.
+    std::vector<std::string> missingFromScene() const override;
 
     /// Takes over the other's track, sharing its definitions, layers and live slots. False for no area.
     bool copyFrom(const VEdevodov3DArea* other);

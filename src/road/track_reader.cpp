@@ -281,6 +281,10 @@ void VEdevodov3DArea::loadTrackText() {
     try {
         if (actionWhenPlayerStarts != FileAction::loadDefinitions) loadSlidesFromFileContents(map);
         if (actionWhenPlayerStarts != FileAction::loadSlides) loadDefinitionsFromFileContents(map);
+        // So reads a text that was emptied, or one that is no track text at all; the road's misses never name it.
+        if (actionWhenPlayerStarts != FileAction::loadDefinitions && slideDesigns.empty()) {
+            Log::error(track.name + ": slides.main: there are no slides, so there is no road to ride");
+        }
     } catch (const TrackText::Error& error) {
         static_cast<AreaTrack&>(*this) = std::move(earlier);
         Log::error(track.name + ": " + error.what());

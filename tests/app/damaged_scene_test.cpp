@@ -60,5 +60,36 @@ TEST_F(DamagedScene, ACutBetweenTwoLinesIsFoundByWhatTheGameMisses) {
         << error;
 }
 
+TEST_F(DamagedScene, AReferenceThatTheGameCannotDoWithoutIsNamedWithItsComponent) {
+    struct Case {
+        std::string file;
+        std::string line;  ///< Taken out.
+        std::string error;
+    };
+    const Case cases[] = {
+        {"scene/road.yaml", "        defaultAssetSource: TrackAssets\n",
+         "scene/tracks/areas.yaml:7: GRoad needs a defaultAssetSource"},
+        {"scene/road.yaml", "      VEdevodovGameController: {roadObject: Road}\n",
+         ": VEdevodovGameController needs a roadObject"},
+        {"scene/tracks/areas.yaml", "        resourceWhenPlayerStarts: tracks/coast.txt\n",
+         "scene/tracks/areas.yaml:22: VEdevodov3DArea needs a resourceWhenPlayerStarts"},
+        {"scene/track_menu.yaml", "            area: CanyonArea\n",
+         ": VEdevodovGameController needs an area for \"Dust Devil Canyon\" of its trackMenuEntries"},
+        {"scene/camera.yaml", "        actor: Player\n", "scene/camera.yaml:11: VEdevodovCamera needs an actor"},
+    };
+    for (const Case& each : cases) {
+        const fs::path file = copy.path() / each.file;
+        std::ifstream original(data / each.file);
+        std::string text(std::istreambuf_iterator<char>(original), {});
+        const std::size_t at = text.find(each.line);
+        ASSERT_NE(at, std::string::npos) << each.file << " has no line " << each.line;
+        std::ofstream(file, std::ios::trunc) << text.erase(at, each.line.size());
+        const std::string error = load();
+        EXPECT_NE(error.find(each.error), std::string::npos)
+            << "without " << each.line << "expected: " << each.error << "\ngave: " << error;
+        fs::copy_file(data / each.file, file, fs::copy_options::overwrite_existing);
+    }
+}
+
 }  // namespace
 }  // namespace velzar

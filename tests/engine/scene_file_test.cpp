@@ -6,6 +6,7 @@
 #include "engine/scene.hpp"
 #include "engine/type_of.hpp"
 #include "engine/ui.hpp"
+#include "engine/utf.hpp"
 #include "support/folders.hpp"
 #include "support/log_capture.hpp"
 #include "support/near.hpp"
@@ -126,6 +127,24 @@ TEST_F(SceneFiles, ASoundThatCannotBePlayedIsNamedAndLeftSilentAndTheSceneLoads)
                   "broken.ogg: not an Ogg Vorbis file: it is left silent",
                   (folder.path() / "gone.ogg").string() + ": No such file or directory: it is left silent",
               }));
+}
+
+TEST_F(SceneFiles, ADecodersReasonThatQuotesADamagedFileIsReadableText) {
+    // A binary model whose description has a stray byte in a key, an escape of a stray byte, and a name with a
+    // terminal's command.
+    const std::string json = "{\"asset\":{\"ver\x84\":\"2.0\"}}  ";
+    const auto little = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    folder.write("stray.glb", "glTF" + little(2) + little(20 + json.size()) + little(json.size()) + "JSON" + json);
+    const std::pair<std::string, std::string> cases[] = {
+        {"objects:\n  - name: A\n    model: stray.glb\n", "scene/main.yaml:3: stray.glb: not a readable model ("},
+        {"objects:\n  - name: \"\\\x84\"\n", "scene/main.yaml:2: unknown escape character: \uFFFD"},
+        {"extend: {\"\x1B[2J\x84\": {}}\n", "scene/main.yaml:1: there is no object \"\uFFFD[2J\uFFFD\""},
+    };
+    for (const auto& [yaml, start] : cases) {
+        const std::string error = errorOf(yaml);
+        EXPECT_TRUE(error.starts_with(start)) << error;
+        EXPECT_EQ(printable(error), error);
+    }
 }
 
 TEST_F(SceneFiles, AFileCutShortIsNamedWithEverythingThatItsLossLeavesMissing) {

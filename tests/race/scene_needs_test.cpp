@@ -26,6 +26,11 @@ TEST_F(SceneNeeds, TheGameFindsItsRiderAndRoadWhereItsStartUpLooks) {
                      "needs a cameraRenderer: nothing else shows the race",
                      "needs a nitroParticleSystem: a backfire lights it"}));
 
+    EXPECT_EQ(chaseCamera.missingFromScene(), Needs());
+    chaseCamera.actor = {};
+    EXPECT_EQ(chaseCamera.missingFromScene(),
+              Needs({"needs an actor: it follows that rider, and lays the road out around it"}));
+
     EXPECT_EQ(enemies.missingFromScene(), Needs());
     enemies.player = {};
     EXPECT_EQ(enemies.missingFromScene(),
@@ -33,13 +38,34 @@ TEST_F(SceneNeeds, TheGameFindsItsRiderAndRoadWhereItsStartUpLooks) {
     EXPECT_EQ(game.object().addComponent<VEdevodovEnemyController>().missingFromScene(), Needs());
 }
 
-TEST_F(SceneNeeds, TheTitleScreensTextsAndMusicOnlyWithTheIntros) {
+TEST_F(SceneNeeds, TheTitleScreensTextsMusicAndTracksOnlyWithTheIntros) {
     game.messages.notification = {};
     EXPECT_EQ(game.missingFromScene(), Needs());
     game.setup.debugModeDisableIntros = false;
     EXPECT_EQ(game.missingFromScene(),
               Needs({"needs a titleImage for the title screen", "needs a notification for the title screen's prompt",
-                     "needs a musicSound for the title screen's music"}));
+                     "needs a musicSound for the title screen's music",
+                     "needs a track among its trackMenuEntries: every race is chosen in the title's tracks menu"}));
+}
+
+TEST_F(SceneNeeds, EveryTrackOfTheMenuHasARoadAndTheGameARoadToCopyItInto) {
+    const auto entry = [&](std::string name, std::string commands) {
+        auto& added = game.tracksMenu.trackMenuEntries.emplace_back(std::make_shared<TrackMenuEntry>());
+        added->name = std::move(name);
+        added->commands = std::move(commands);
+        return added;
+    };
+    game.tracksMenu.trackMenuEntries.emplace_back();  // An empty line of the menu.
+    entry("Exit", "exit");
+    entry("Graphics", "graphics");
+    EXPECT_EQ(game.missingFromScene(), Needs()) << "commands need no road";
+
+    entry("Palm Coast", "default")->area = road;
+    entry("Dust Devil Canyon", "");
+    game.roadObject = {};
+    EXPECT_EQ(game.missingFromScene(),
+              Needs({"needs an area for \"Dust Devil Canyon\" of its trackMenuEntries: that is the road raced there",
+                     "needs a roadObject: a chosen track's road is copied into it"}));
 }
 
 }  // namespace

@@ -130,6 +130,15 @@ TEST_F(TrackTexts, MalformedTrackGivesOneLineThatNamesTheKeyAndLeavesTheEarlierR
     EXPECT_TRUE(slideAt(0));
 }
 
+TEST_F(TrackTexts, ATextWithoutSlidesIsNamedAsNoRoad) {
+    for (const std::string& text : {""s, "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, "definition.a.block:"s, "slides.len:0"s}) {
+        log.clear();
+        play(text);
+        EXPECT_EQ(road.getViewportLen(), 0) << text;
+        EXPECT_EQ(log.count("test.txt: slides.main: there are no slides, so there is no road to ride"), 1) << text;
+    }
+}
+
 TEST_F(TrackTexts, CharactersThatNoDefinitionDefinesAreNamedOnceAndTheirMissesDoNotFloodTheLog) {
     play("slides.main:--ab-a%09---------\nslides.0: c  c\nslides.1:d");
     EXPECT_EQ(log.count("test.txt: "), 1);
@@ -282,6 +291,39 @@ TEST_F(TrackTexts, AssetSourceKeepsItsEntriesAndItsLookupsInStep) {
     EXPECT_TRUE(source.unregisterAssetInPath("Tree", slide));
     EXPECT_FALSE(source.getAssetFromPath("Tree"));
     EXPECT_FALSE(source.getAssetPath(tree));
+}
+
+TEST_F(TrackTexts, AnAreaThatReadsATrackNeedsItsTextAndInPlayASourceOfTemplates) {
+    const std::string noText = "needs a resourceWhenPlayerStarts: its actionWhenPlayerStarts reads the track from it";
+    const std::string noSource = "needs a defaultAssetSource: the templates that its track texts name are found there";
+    struct Case {
+        FileAction action;
+        bool text;
+        bool source;
+        bool active;
+        std::vector<std::string> needs;
+    };
+    const Case cases[] = {
+        {FileAction::none, false, false, true, {}},
+        {FileAction::loadSlides, true, false, true, {}},
+        {FileAction::loadSlides, false, true, true, {noText}},
+        {FileAction::loadDefinitions, true, false, true, {noSource}},
+        {FileAction::loadSlidesAndDefinitions, false, false, true, {noText, noSource}},
+        {FileAction::loadSlidesAndDefinitions, true, true, true, {}},
+        // A track's area that waits to be copied into the road, which has the source.
+        {FileAction::loadSlidesAndDefinitions, true, false, false, {}},
+        {FileAction::loadSlidesAndDefinitions, false, false, false, {noText}},
+    };
+    for (const Case& each : cases) {
+        auto& area = scene().create("Area").addComponent<VEdevodov3DArea>();
+        area.object().setActive(each.active);
+        area.actionWhenPlayerStarts = each.action;
+        if (each.text) area.resourceWhenPlayerStarts = std::make_shared<TextAsset>();
+        if (each.source) area.defaultAssetSource = source;
+        EXPECT_EQ(area.missingFromScene(), each.needs)
+            << "actionWhenPlayerStarts " << static_cast<int>(each.action) << ", text " << each.text << ", source "
+            << each.source << ", active " << each.active;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets.hpp"
 #include "engine/log.hpp"
 #include "engine/picture_file.hpp"
 #include "engine/screen.hpp"
@@ -18,6 +19,17 @@ void setSwizzle(GLint colour, GLint alpha) {
         glTexParameteri(GL_TEXTURE_2D, channel, colour);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
+}
+
+/// False, after a line, when its file no longer reads: the texture then stays empty until it is shown again.
+bool readAgain(Texture& texture) {
+    try {
+        texture.pixels = std::move(readPicture(texture.name)->pixels);
+        return true;
+    } catch (const DataError& error) {
+        Log::error(std::string(error.what()) + "; it is left out until it is shown again");
+        return false;
+    }
 }
 
 }  // namespace
@@ -104,8 +116,7 @@ TextureStore::Entry& TextureStore::bound(Texture& texture) {
         entry.width = width;
         entry.height = height;
         entry.revision = texture.revision;
-        if (entry.onDemand && !texture.renderTarget) texture.pixels = std::move(readPicture(texture.name)->pixels);
-        upload(texture, entry);
+        if (!entry.onDemand || texture.renderTarget || readAgain(texture)) upload(texture, entry);
     }
     entry.idleFrames = 0;
     glBindTexture(GL_TEXTURE_2D, entry.texture.name());
