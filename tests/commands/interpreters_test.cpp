@@ -121,6 +121,42 @@ TEST_P(Commands, WhatTheyChangeIsLoggedOnceAWhileForEachSetting) {
     EXPECT_EQ(changes(), later);
 }
 
+TEST_P(Commands, TheTextRunTellsEachCommandOnceAWhileForEachWord) {
+    const auto told = [&] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(log.lines, std::back_inserter(lines),
+                             [](const auto& line) { return line.find(" performCommands: ") != line.npos; });
+        return lines;
+    };
+    perform("value 3;if 4;fog.near 2;endif;fog.near 3", 120);
+    perform("value 3;if 4;fog.near 2;endif;fog.near 3", 121);
+    if (GetParam()) {
+        EXPECT_EQ(told(), std::vector<std::string>());
+        return;
+    }
+    const std::string type = GUtils::typeName(game);
+    const std::vector<std::string> first{
+        type +
+            " performCommands: z:120, command_command:'value', args:'3', condition_active:False, "
+            "condition_value:True",
+        type + " performCommands: z:120, command_command:'if', args:'4', condition_active:False, condition_value:True",
+        type +
+            " performCommands: z:120, command_command:'fog.near', args:'2', condition_active:True, "
+            "condition_value:False",
+        type +
+            " performCommands: z:120, command_command:'endif', args:'', condition_active:True, "
+            "condition_value:False",
+    };
+    EXPECT_EQ(told(), first);
+
+    run(3.1f);
+    log.clear();
+    perform("fog.near 4", 122);
+    EXPECT_EQ(told(), std::vector<std::string>{"(Repeated 4 times) " + type +
+                                               " performCommands: z:122, command_command:'fog.near', args:'4', "
+                                               "condition_active:False, condition_value:True"});
+}
+
 TEST_P(Commands, BadNumberIsReportedAndChangesNothing) {
     const float offset = game.dayNight.dayNightOffset;
     perform("hour noon;fog.far;fog.color.r Infinity;dust.density 1,5");
