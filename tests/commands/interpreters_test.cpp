@@ -105,19 +105,20 @@ TEST_P(Commands, WhatTheyChangeIsLoggedOnceAWhileForEachSetting) {
                              [](const auto& line) { return line.find("\t+") != line.npos; });
         return lines;
     };
+    // What a setting is left at: the title's track sets the dust's density twice in one definition.
     std::string many = "fog.far 2";
     for (int i = 1; i < 999; ++i) many += fmt::format(";fog.near {}", i);
     perform(many);
     perform(many, 121);
     const std::vector<std::string> first{"\t+set this.fogFarFactorMultiplier as 2",
-                                         "\t+set this.fogNearFactorMultiplier as 1"};
+                                         "\t+set this.fogNearFactorMultiplier as 998"};
     EXPECT_EQ(changes(), first);
 
     run(3.1f);
     log.clear();
-    perform(many, 122);
-    const std::vector<std::string> later{"(Repeated 2 times) \t+set this.fogFarFactorMultiplier as 2",
-                                         "(Repeated 1996 times) \t+set this.fogNearFactorMultiplier as 1"};
+    perform(many + ";fog.far 3", 122);
+    const std::vector<std::string> later{"(Repeated 2 times) \t+set this.fogFarFactorMultiplier as 3",
+                                         "(Repeated 2 times) \t+set this.fogNearFactorMultiplier as 998"};
     EXPECT_EQ(changes(), later);
 }
 
