@@ -58,6 +58,7 @@ int VEdevodovGameController::performCommands(int z, int len, SceneObject* source
                                              std::string_view commands, const DesignDefinition* definition) {
     CommandRun run = beginRun(z, len, source, slideIndex, commands, definition);
     for (const std::string_view written : GUtils::splitViews(run.commands, ';')) interpret(*this, run, written);
+    logChanges();
     return run.executedCommandCount;
 }
 
@@ -71,7 +72,9 @@ int VEdevodovGameController::performCompiledCommands(int z, int len, SceneObject
     run.executedCommandCount = status->executedCommandCount;
     status->where = fmt::format("name={}, z={}, designLine=-", run.sourcename, z);
     static_cast<CommandRun&>(*status) = std::move(run);
-    return GUtilsScript::run(status, std::move(compiledCommands));
+    const int result = GUtilsScript::run(status, std::move(compiledCommands));
+    logChanges();
+    return result;
 }
 
 }  // namespace velzar

@@ -7,6 +7,14 @@
 #include "road/design_definition.hpp"
 
 namespace velzar::ControllerCommands {
+namespace {
+
+struct ChangesOfARun {
+    /// By setting, the last change of the run that is under way: what holds when the run ends.
+    OrderedMap<std::string, std::string> lines;
+};
+
+}  // namespace
 
 const Meaning* meaningOf(std::string_view word) {
     static const Meanings meanings = [] {
@@ -31,11 +39,21 @@ bool wasPerformed(const Call& call) {
 }
 
 void logChange(std::string_view change) {
-    // Grouped by the setting, "+set this.fogNearFactorMultiplier as": a definition can hold a thousand commands, each
-    // with a value of its own.
     const std::size_t as = change.find(" as ");
     const std::string line = std::string("\t").append(change);
-    GUtils::logRepeating(GUtils::DEBUG, line, as == change.npos ? line : line.substr(0, as + 5));
+    if (as == change.npos) {
+        GUtils::logRepeating(GUtils::DEBUG, line);
+    } else {
+        // By the setting, "\t+set this.fogNearFactorMultiplier as ".
+        statics<ChangesOfARun>().lines.put(line.substr(0, as + 5), line);
+    }
+}
+
+void logChanges() {
+    // Grouped by the setting: a definition can hold a thousand commands, each with a value of its own.
+    OrderedMap<std::string, std::string>& lines = statics<ChangesOfARun>().lines;
+    for (const auto& [setting, line] : lines) GUtils::logRepeating(GUtils::DEBUG, line, setting);
+    lines = {};
 }
 
 // Commands run at every slide passed, so these lines stand for all the slides at which one command fails.

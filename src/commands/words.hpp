@@ -47,9 +47,13 @@ void perform(const Meaning& meaning, const Call& call);
 /// Whether this word, at this place, has been used up for the race.
 bool wasPerformed(const Call& call);
 
-/// The line with which an action tells what it has changed. It comes at every slide passed, so it goes through the
-/// repetition filter with the other changes of the same setting.
+/// The line with which an action tells what it has changed. One that sets a value, "+set this.fogNearFactorMultiplier
+/// as 0.5", waits for the end of the run, which writes the last of each setting: a definition may set one several
+/// times.
 void logChange(std::string_view change);
+/// Writes the last change of each setting that the run made. They come at every slide passed, so they go through the
+/// repetition filter with the other changes of the same setting.
+void logChanges();
 
 /// Reports a mistake in the run's commands: once, with their place in the track, when they are a definition's.
 /// `line(z)` gives the line for a position on the road.

@@ -105,20 +105,57 @@ TEST_P(Commands, WhatTheyChangeIsLoggedOnceAWhileForEachSetting) {
                              [](const auto& line) { return line.find("\t+") != line.npos; });
         return lines;
     };
+    // What a setting is left at: the title's track sets the dust's density twice in one definition.
     std::string many = "fog.far 2";
     for (int i = 1; i < 999; ++i) many += fmt::format(";fog.near {}", i);
     perform(many);
     perform(many, 121);
     const std::vector<std::string> first{"\t+set this.fogFarFactorMultiplier as 2",
-                                         "\t+set this.fogNearFactorMultiplier as 1"};
+                                         "\t+set this.fogNearFactorMultiplier as 998"};
     EXPECT_EQ(changes(), first);
 
     run(3.1f);
     log.clear();
-    perform(many, 122);
-    const std::vector<std::string> later{"(Repeated 2 times) \t+set this.fogFarFactorMultiplier as 2",
-                                         "(Repeated 1996 times) \t+set this.fogNearFactorMultiplier as 1"};
+    perform(many + ";fog.far 3", 122);
+    const std::vector<std::string> later{"(Repeated 2 times) \t+set this.fogFarFactorMultiplier as 3",
+                                         "(Repeated 2 times) \t+set this.fogNearFactorMultiplier as 998"};
     EXPECT_EQ(changes(), later);
+}
+
+TEST_P(Commands, TheTextRunTellsEachCommandOnceAWhileForEachWord) {
+    const auto told = [&] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(log.lines, std::back_inserter(lines),
+                             [](const auto& line) { return line.find(" performCommands: ") != line.npos; });
+        return lines;
+    };
+    perform("value 3;if 4;fog.near 2;endif;fog.near 3", 120);
+    perform("value 3;if 4;fog.near 2;endif;fog.near 3", 121);
+    if (GetParam()) {
+        EXPECT_EQ(told(), std::vector<std::string>());
+        return;
+    }
+    const std::string type = GUtils::typeName(game);
+    const std::vector<std::string> first{
+        type +
+            " performCommands: z:120, command_command:'value', args:'3', condition_active:False, "
+            "condition_value:True",
+        type + " performCommands: z:120, command_command:'if', args:'4', condition_active:False, condition_value:True",
+        type +
+            " performCommands: z:120, command_command:'fog.near', args:'2', condition_active:True, "
+            "condition_value:False",
+        type +
+            " performCommands: z:120, command_command:'endif', args:'', condition_active:True, "
+            "condition_value:False",
+    };
+    EXPECT_EQ(told(), first);
+
+    run(3.1f);
+    log.clear();
+    perform("fog.near 4", 122);
+    EXPECT_EQ(told(), std::vector<std::string>{"(Repeated 4 times) " + type +
+                                               " performCommands: z:122, command_command:'fog.near', args:'4', "
+                                               "condition_active:False, condition_value:True"});
 }
 
 TEST_P(Commands, BadNumberIsReportedAndChangesNothing) {
