@@ -37,12 +37,13 @@ void switchLights(const SettingRequest& request) {
     request.store(StoredKey::lights, on ? 1 : 0);
 }
 
-/// From automatic to hidden to shown, and round again.
+/// From automatic to hidden to shown, and round again. The intro run's sky is not the one chosen.
 void stepSky(const SettingRequest& request) {
     SkyVisibilityState& sky = request.game.skyVisibility;
     const bool wasChosen = !sky.skyObjectVisibleAuto;
-    sky.skyObjectVisibleAuto = wasChosen && sky.skyObjectVisible;
-    sky.skyObjectVisible = wasChosen && !sky.skyObjectVisible;
+    const bool wasShown = sky.skyObjectVisible && !sky.skyShownForIntro;
+    sky.skyObjectVisibleAuto = wasChosen && wasShown;
+    sky.skyObjectVisible = wasChosen && !wasShown;
     request.game.changeSkyVisible(sky.skyObjectVisible);
     const char* chosen = sky.skyObjectVisible ? "TRUE" : "FALSE";
     request.announce(fmt::format("Sky visible {}", sky.skyObjectVisibleAuto ? "AUTO" : chosen));

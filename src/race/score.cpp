@@ -85,10 +85,11 @@ void VEdevodovGameController::incScore(int points, bool extra, int mult) {
 void VEdevodovGameController::setScore(int points) {
     ControllerStatics& board = controllerStatics();
     board.score = points;
-    // Nobody rides the intro run, whose score grows for as long as the title is left standing. The pit lane holds the
-    // score at 0, so what the start line's slide is awarded there never stands either.
+    // Nobody rides the intro run, whose score grows for as long as the title is left standing. A restart's fade takes
+    // back what is scored behind it, such as what the intro run's rider still overtakes on its way into the first race,
+    // and the pit lane holds the score at 0, so what the start line's slide is awarded there never stands either.
     const VEdevodovGameController* game = instance();
-    if (!game || (!game->race.intro && !game->pitlane.isCounting())) {
+    if (!game || (!game->race.intro && !game->restartFade.resetIsPending() && !game->pitlane.isCounting())) {
         board.topScore = std::max(board.topScore, points);
     }
 }

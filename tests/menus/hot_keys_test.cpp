@@ -31,6 +31,24 @@ TEST_F(HotKeys, EachStepsItsSetting) {
     EXPECT_TRUE(game.graphicsMode.enableCameraBlur);
 }
 
+class HotKeysOverTheTitle : public HotKeys {
+protected:
+    void SetUp() override { startInTracksMenu(); }
+};
+
+// The intro run shows a sky that the graphics hide, but K steps on from what they chose, and the race keeps the step.
+TEST_F(HotKeysOverTheTitle, KStepsTheSkyOnFromWhatTheGraphicsChose) {
+    apply(MUX_MENU_ENTRIES::GFXPRESET, 0);
+    step();
+    ASSERT_TRUE(game.skyVisibility.skyObjectVisible) << "the intro run shows the sky";
+    EXPECT_EQ(repliesTo(Key::K, 4), "TRUE|AUTO|FALSE|TRUE|");
+
+    game.closeTracksMenu();
+    game.performStartFinish();
+    run(1);
+    EXPECT_TRUE(game.skyVisibility.skyObjectVisible) << "in the race";
+}
+
 TEST_F(HotKeys, ShiftStepsBackAndChangesTheMusicTrack) {
     game.music.musicTrack = 1;
     hold(Key::LeftShift);

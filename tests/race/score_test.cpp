@@ -48,11 +48,13 @@ TEST_F(Score, PointsEarnSeconds) {
 
 using TopScore = RaceRig;
 
-// However long the title is left standing, its ride is nobody's, and nor is the start line's slide, which the pit lane
-// takes back: the top score is the best that a race scored, in either game mode, while the intro run rides, at the
-// green light of the race that the tracks menu starts from it, and after it.
+// However long the title is left standing, its ride is nobody's, and nor is what it overtakes as it rides on behind the
+// restart's fade, or the start line's slide, which the pit lane takes back: the top score is the best that a race
+// scored, in either game mode, while the intro run rides, at the green light of the race that the tracks menu starts
+// from it, and after it.
 TEST_F(TopScore, IsTheBestThatARaceScoredNeverWhatTheIntroRunScores) {
     enableIntros();
+    VEdevodovActor& overtaken = make<VEdevodovActor>("Rival");
     const ControllerStatics& board = controllerStatics();
     int best = 0;
     float raceSeconds = 5;
@@ -66,6 +68,10 @@ TEST_F(TopScore, IsTheBestThatARaceScoredNeverWhatTheIntroRunScores) {
 
         game.closeTracksMenu();
         game.performStartFinish();
+        step();
+        ASSERT_TRUE(game.restartFade.resetIsPending());
+        VEdevodovGameController::onEnemyBehind(&overtaken);
+        EXPECT_EQ(board.topScore, best) << "behind the fade";
         ASSERT_TRUE(runUntil([&] { return !game.restartFade.resetIsPending() && !game.pitlane.isCounting(); }, 8));
         EXPECT_EQ(board.topScore, best) << "at the green light";
         run(raceSeconds *= 2);
