@@ -2,20 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <stdexcept>
-#include <thread>
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
-#include <stdio.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/log.hpp"
+#include "platform/settings_folder.hpp"
 
 namespace velzar {
 namespace {
@@ -152,93 +147,6 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-/// Where a file is on the disk, whatever path leads to it.
-struct Identity {
-    dev_t device;
-    ino_t inode;
-    bool operator==(const Identity&) const = default;
-};
-
-std::optional<Identity> identityOf(const fs::path& file) {
-    struct stat status {};
-    if (stat(file.c_str(), &status) != 0) return std::nullopt;
-    return Identity{status.st_dev, status.st_ino};
-}
-
-/// What is at that path, where it is not what the store can use: "" for a regular file, a link to one or nothing.
-/// Opening a FIFO blocks, a device is not ours to write, and SQLite cannot work in any other kind.
-std::string oddKindOf(const fs::path& path, bool folder) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) return "";
-    const bool link = S_ISLNK(status.st_mode);
-    if (link && stat(path.c_str(), &status) != 0) return errno == ELOOP ? "a loop of links" : "a link to nothing";
-    const mode_t type = status.st_mode & S_IFMT;
-    if (type == (folder ? S_IFDIR : S_IFREG)) return "";
-    const char* kind = type == S_IFDIR    ? "a folder"
-                       : type == S_IFREG  ? "a file"
-                       : type == S_IFIFO  ? "a FIFO"
-                       : type == S_IFSOCK ? "a socket"
-                       : type == S_IFCHR  ? "a character device"
-                       : type == S_IFBLK  ? "a block device"
-                                          : "of an unknown kind";
-    return fmt::format("{}{}, not {}", link ? "a link to " : "", kind, folder ? "a folder" : "a regular file");
-}
-
-/// A lock on the settings folder among copies of the game: shared while a copy opens the file, whole while one sets a
-/// damaged file aside, so that none opens or makes the file or its side files while they are moved. Where the file
-/// system has no such locks, the copies go on without it.
-class FolderLock {
-public:
-    /// Tries for that many milliseconds.
-    FolderLock(const fs::path& folder, bool whole, int wait)
-        : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (descriptor_ < 0) return;
-        held_ = false;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
-        while (flock(descriptor_, (whole ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
-            if (errno == EINTR) continue;
-            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {
-                held_ = errno != EWOULDBLOCK;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        held_ = true;
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock() {
-        if (descriptor_ >= 0) close(descriptor_);
-    }
-
-    /// False only while another copy holds it.
-    bool held() const { return held_; }
-
-private:
-    int descriptor_;
-    bool held_ = true;
-};
-
-/// A rename that never replaces what is there; false when something is.
-bool renameUnlessTaken(const fs::path& from, const fs::path& to, std::error_code& error) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno == EEXIST) return false;
-    if (errno != EINVAL && errno != ENOSYS) {
-        error.assign(errno, std::generic_category());
-        return false;
-    }
-    // A file system without the flag: a hard link cannot replace either.
-    if (link(from.c_str(), to.c_str()) != 0) {
-        if (errno == EEXIST) return false;
-        error.assign(errno, std::generic_category());
-        return false;
-    }
-    unlink(from.c_str());
-    return true;
-}
-
-constexpr const char* sideFileEndings[] = {"-wal", "-shm", "-journal"};
-
 class SettingsFile final : public SettingsStore {
 public:
     explicit SettingsFile(fs::path file) : file_(std::move(file)) {
@@ -299,7 +207,7 @@ private:
         std::optional<SqliteError> error;
         // Another copy may set the file aside at the same moment, and then this one opens the file that it made.
         for (int tries = 0; tries < 3; ++tries) {
-            std::optional<Identity> examined;
+            std::optional<FileIdentity> examined;
             {
                 const FolderLock lock(file_.parent_path(), false, wait);
                 if (!lock.held()) return SqliteError(SQLITE_BUSY);
@@ -454,7 +362,7 @@ private:
     /// Moves the damaged file out of the way with its side files, unless it is no longer the one that was examined:
     /// then another copy of the game has moved it, and may have made a new one already. Gives nothing for that, and an
     /// empty path where the file could not be moved.
-    std::optional<fs::path> setAside(std::optional<Identity> examined, const SqliteError& reason, int wait) const {
+    std::optional<fs::path> setAside(std::optional<FileIdentity> examined, const SqliteError& reason, int wait) const {
         const FolderLock lock(file_.parent_path(), true, wait);
         if (!lock.held()) return fs::path();
         if (!examined || identityOf(file_) != examined) return std::nullopt;
