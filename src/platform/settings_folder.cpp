@@ -39,7 +39,7 @@ std::string oddKindOf(const fs::path& path, bool folder) {
 }
 
 FolderLock::FolderLock(const fs::path& folder, bool whole, int wait)
-    : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    : descriptor_(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (descriptor_ < 0) return;
     held_ = false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);

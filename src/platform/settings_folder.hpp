@@ -34,7 +34,7 @@ std::string oddKindOf(const std::filesystem::path& path, bool folder);
 /// system has no such locks, the copies go on without it.
 class FolderLock {
 public:
-    /// Tries for that many milliseconds.
+    /// Tries for that many milliseconds. An empty path is the current folder, as for a file named without one.
     FolderLock(const std::filesystem::path& folder, bool whole, int wait);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

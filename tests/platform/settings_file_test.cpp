@@ -9,8 +9,10 @@
 #include <regex>
 #include <thread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -513,6 +515,34 @@ TEST(SettingsFile, CopiesStartedTogetherOnADamagedFileSetItAsideOnceAndAllSave) 
         }
         if (testing::Test::HasFailure()) break;
     }
+}
+
+TEST(SettingsFile, AFolderGivenRelativeOrAsTheCurrentOneIsLockedWhileAnotherCopySetsItsFileAside) {
+    const TemporaryFolder top;
+    const fs::path before = fs::current_path();
+    fs::current_path(top.path());
+    for (const char* folder : {"", ".", "made/here"}) {
+        const fs::path locked = *folder != 0 ? fs::path(folder) : fs::path(".");
+        fs::create_directories(locked);
+        // Another copy holds the whole folder while it moves a damaged file aside.
+        const int other = open(locked.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_EQ(flock(other, LOCK_EX), 0);
+        bool madeMeanwhile = true;
+        std::thread letGo([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            madeMeanwhile = fs::exists(locked / "settings.db");
+            close(other);
+        });
+        {
+            const auto store = openSettingsFile(folder);
+            saveRound(*store, 1);
+        }
+        letGo.join();
+        EXPECT_FALSE(madeMeanwhile) << "the file was made while the folder was locked, in \"" << folder << '"';
+        EXPECT_EQ(storedRound(locked), 1) << folder;
+        fs::remove(locked / "settings.db");
+    }
+    fs::current_path(before);
 }
 
 TEST(SettingsFile, WhatIsNotARegularFileIsLeftAsItIsAndTheGamePlaysFromMemory) {
