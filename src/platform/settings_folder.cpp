@@ -25,7 +25,11 @@ std::string oddKindOf(const fs::path& path, bool folder) {
     struct stat status {};
     if (lstat(path.c_str(), &status) != 0) return "";
     const bool link = S_ISLNK(status.st_mode);
-    if (link && stat(path.c_str(), &status) != 0) return errno == ELOOP ? "a loop of links" : "a link to nothing";
+    if (link && stat(path.c_str(), &status) != 0) {
+        // SQLite makes the file where such a link leads, or tries again later where that folder is not there yet.
+        if (errno == ENOENT && !folder) return "";
+        return errno == ELOOP ? "a loop of links" : "a link to nothing";
+    }
     const mode_t type = status.st_mode & S_IFMT;
     if (type == (folder ? S_IFDIR : S_IFREG)) return "";
     const char* kind = type == S_IFDIR    ? "a folder"

@@ -25,8 +25,8 @@ struct FileIdentity {
 std::optional<FileIdentity> identityOf(const std::filesystem::path& file);
 
 /// What is at that path, where it is not what the store can use: "" for a regular file (a folder where `folder`), a
-/// link to one or nothing. Opening a FIFO blocks, a device is not ours to write, and SQLite cannot work in any other
-/// kind.
+/// link to one, a link to a file not yet made, or nothing. Opening a FIFO blocks, a device is not ours to write, and
+/// SQLite cannot work in any other kind.
 std::string oddKindOf(const std::filesystem::path& path, bool folder);
 
 /// A lock on the settings folder among copies of the game: shared while a copy opens the file, whole while one sets a

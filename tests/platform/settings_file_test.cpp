@@ -545,6 +545,37 @@ TEST(SettingsFile, AFolderGivenRelativeOrAsTheCurrentOneIsLockedWhileAnotherCopy
     fs::current_path(before);
 }
 
+TEST(SettingsFile, ALinkToAFileNotYetMadeHasItMadeWhereItLeadsOnceThatFolderIsThere) {
+    const TemporaryFolder top;
+    fs::create_directories(top.path() / "settings");
+    fs::create_directories(top.path() / "elsewhere");
+    const fs::path link = top.path() / "settings" / "settings.db";
+    fs::create_symlink("../elsewhere/settings.db", link);
+    const LogCapture log;
+    auto store = openSettingsFile(top.path() / "settings");
+    saveRound(*store, 1);
+    store.reset();
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_regular_file(top.path() / "elsewhere" / "settings.db"));
+    EXPECT_EQ(storedRound(top.path() / "settings"), 1);
+
+    // As on a drive that is not mounted yet.
+    fs::remove(link);
+    fs::create_symlink("../later/settings.db", link);
+    store = openSettingsFile(top.path() / "settings");
+    saveRound(*store, 2);
+    playFor(*store, 3);
+    EXPECT_EQ(log.errors.size(), 1u);
+    fs::create_directory(top.path() / "later");
+    playFor(*store, 3);
+    store.reset();
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.count("saved after all"), 1);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(storedRound(top.path() / "settings"), 2);
+}
+
 TEST(SettingsFile, WhatIsNotARegularFileIsLeftAsItIsAndTheGamePlaysFromMemory) {
     const auto fifo = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
     const auto socketAt = [](const fs::path& path) {
@@ -565,7 +596,6 @@ TEST(SettingsFile, WhatIsNotARegularFileIsLeftAsItIsAndTheGamePlaysFromMemory) {
         {"settings.db", "a folder", folderAt},
         {"settings.db", "a socket", socketAt},
         {"settings.db", "a link to a character device", linkTo("/dev/null")},
-        {"settings.db", "a link to nothing", linkTo("nowhere/settings.db")},
         {"settings.db", "a loop of links", linkTo("settings.db")},
         {"settings.db-wal", "a FIFO", fifo},
         {"settings.db-shm", "a folder", folderAt},
