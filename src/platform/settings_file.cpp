@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -17,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// How long a save in a frame waits for another program's lock, in milliseconds: a frame may take 50 ms in all. One
-/// that finds the file still locked is made again a little later.
+/// How long a save in a frame waits for the locks of other programs, in milliseconds, all of its waits together: a
+/// frame may take 50 ms in all. One that finds the file still locked is made again a little later.
 constexpr int frameWait = 20;
 
 /// How long opening the file, and the last attempt at a waiting save when the file is closed, wait for a lock. Only a
@@ -151,7 +153,8 @@ class SettingsFile final : public SettingsStore {
 public:
     explicit SettingsFile(fs::path file) : file_(std::move(file)) {
         SettingsValues stored;
-        const std::optional<SqliteError> error = openFile(lastWait, stored);
+        waitAtMost(lastWait);
+        const std::optional<SqliteError> error = openFile(stored);
         if (!error) {
             startFrom(std::move(stored));
             return;
@@ -173,7 +176,6 @@ public:
     /// The program ends here, and so the last chance to save what waits.
     ~SettingsFile() override {
         closing_ = true;
-        if (database_) sqlite3_busy_timeout(database_.get(), lastWait);
         if (!makeWaitingSaves() && lastFailure_) reportOnce(lastFailure_->what());
     }
 
@@ -182,19 +184,31 @@ private:
 
     int lockWait() const { return closing_ ? lastWait : frameWait; }
 
-    void connect(const std::string& name, int flags, int wait) {
+    /// From now on, for all the waits for a lock of the attempt that starts.
+    void waitAtMost(int milliseconds) {
+        waitUntil_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    }
+
+    /// SQLite's own timeout is for each statement, and opening the file takes several.
+    static int waitForLock(void* file, int /*tries*/) {
+        if (std::chrono::steady_clock::now() >= static_cast<SettingsFile*>(file)->waitUntil_) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 1;
+    }
+
+    void connect(const std::string& name, int flags) {
         sqlite3* opened = nullptr;
         errno = 0;
         const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
         const int lastError = errno;
         database_.reset(opened);
         if (result != SQLITE_OK) throw SqliteError(result, systemErrorOf(opened, lastError));
-        sqlite3_busy_timeout(opened, wait);
+        sqlite3_busy_handler(opened, waitForLock, this);
     }
 
     /// Opens the file, setting it aside where it is damaged, and gives what it holds. A file that cannot be used at all
     /// gives `leaveAlone_`, and one that cannot be opened now leaves the store to try again later.
-    std::optional<SqliteError> openFile(int wait, SettingsValues& stored) {
+    std::optional<SqliteError> openFile(SettingsValues& stored) {
         if (const std::string odd = oddFiles(); !odd.empty()) {
             leaveAlone_ = true;
             return SqliteError(SQLITE_CANTOPEN, odd.c_str());
@@ -209,22 +223,22 @@ private:
         for (int tries = 0; tries < 3; ++tries) {
             std::optional<FileIdentity> examined;
             {
-                const FolderLock lock(file_.parent_path(), false, wait);
+                const FolderLock lock(file_.parent_path(), false, waitUntil_);
                 if (!lock.held()) return SqliteError(SQLITE_BUSY);
                 examined = identityOf(file_);
-                error = tryToOpen(wait, stored);
+                error = tryToOpen(stored);
             }
             if (!error) return error;
             if (!error->meansDamage()) {
                 leaveAlone_ = isReadOnly();
                 return error;
             }
-            const std::optional<fs::path> aside = setAside(examined, *error, wait);
+            const std::optional<fs::path> aside = setAside(examined, *error);
             if (!aside) continue;
             if (aside->empty()) return error;
             if (error->refusesWrites) carried_ = readWithoutLocks(*aside);
-            const FolderLock lock(file_.parent_path(), false, wait);
-            return tryToOpen(wait, stored);
+            const FolderLock lock(file_.parent_path(), false, waitUntil_);
+            return tryToOpen(stored);
         }
         return error;
     }
@@ -255,9 +269,9 @@ private:
 
     /// What was carried over from a damaged file goes in first, beside what another copy of the game may have stored
     /// there since.
-    std::optional<SqliteError> tryToOpen(int wait, SettingsValues& stored) {
+    std::optional<SqliteError> tryToOpen(SettingsValues& stored) {
         try {
-            connect(fs::absolute(file_).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, wait);
+            connect(fs::absolute(file_).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
             // Closing a damaged file must not write to it.
             sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             requireIntegrity();
@@ -273,7 +287,6 @@ private:
             stored = readAll();
             requireWritable();
             sqlite3_wal_autocheckpoint(database_.get(), longestLog);
-            sqlite3_busy_timeout(database_.get(), lockWait());
             sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
             return std::nullopt;
         } catch (SqliteError& error) {
@@ -350,7 +363,7 @@ private:
         std::string address = "file:";
         for (const unsigned char c : fs::absolute(file).string()) address += fmt::format("%{:02x}", c);
         try {
-            connect(address + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, lastWait);
+            connect(address + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
             values = readAll();
         } catch (const SqliteError&) {
             values.clear();
@@ -362,8 +375,8 @@ private:
     /// Moves the damaged file out of the way with its side files, unless it is no longer the one that was examined:
     /// then another copy of the game has moved it, and may have made a new one already. Gives nothing for that, and an
     /// empty path where the file could not be moved.
-    std::optional<fs::path> setAside(std::optional<FileIdentity> examined, const SqliteError& reason, int wait) const {
-        const FolderLock lock(file_.parent_path(), true, wait);
+    std::optional<fs::path> setAside(std::optional<FileIdentity> examined, const SqliteError& reason) const {
+        const FolderLock lock(file_.parent_path(), true, waitUntil_);
         if (!lock.held()) return fs::path();
         if (!examined || identityOf(file_) != examined) return std::nullopt;
         std::error_code error;
@@ -395,7 +408,7 @@ private:
     /// Whether the file is open now, after it could not be opened before.
     bool reopen() {
         SettingsValues ignored;
-        const std::optional<SqliteError> error = openFile(lockWait(), ignored);
+        const std::optional<SqliteError> error = openFile(ignored);
         if (!error) {
             // What it holds is read again in the transaction that writes, where the guards are decided.
             knownVersion_.reset();
@@ -408,6 +421,7 @@ private:
 
     /// Without a file that may be written the store goes on in memory; one that could not be opened is tried again.
     bool persist(bool mustLast, const Settle& settle) override {
+        waitAtMost(lockWait());
         if (!database_ && (leaveAlone_ || !reopen())) {
             if (!leaveAlone_) return false;
             settle(std::nullopt);
@@ -464,6 +478,7 @@ private:
     SettingsValues carried_;
     /// For a file that is read-only or not a file at all: the store goes on in memory and never writes it.
     bool leaveAlone_ = false;
+    std::chrono::steady_clock::time_point waitUntil_;
     bool closing_ = false;
     bool reported_ = false;
 };

@@ -42,11 +42,10 @@ std::string oddKindOf(const fs::path& path, bool folder) {
     return fmt::format("{}{}, not {}", link ? "a link to " : "", kind, folder ? "a folder" : "a regular file");
 }
 
-FolderLock::FolderLock(const fs::path& folder, bool whole, int wait)
+FolderLock::FolderLock(const fs::path& folder, bool whole, std::chrono::steady_clock::time_point until)
     : descriptor_(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (descriptor_ < 0) return;
     held_ = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
     while (flock(descriptor_, (whole ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {

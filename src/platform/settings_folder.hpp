@@ -2,6 +2,7 @@
 // game, and moving a file out of the way without replacing anything.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,8 +35,8 @@ std::string oddKindOf(const std::filesystem::path& path, bool folder);
 /// system has no such locks, the copies go on without it.
 class FolderLock {
 public:
-    /// Tries for that many milliseconds. An empty path is the current folder, as for a file named without one.
-    FolderLock(const std::filesystem::path& folder, bool whole, int wait);
+    /// Tries until then. An empty path is the current folder, as for a file named without one.
+    FolderLock(const std::filesystem::path& folder, bool whole, std::chrono::steady_clock::time_point until);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();

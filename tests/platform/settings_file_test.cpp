@@ -695,6 +695,40 @@ TEST(SettingsFile, ALockHeldForAMomentDelaysASaveWithoutAWord) {
     EXPECT_NE(log.errors[0].find("database is locked; settings and best times cannot be saved"), std::string::npos);
 }
 
+TEST(SettingsFile, AFrameThatOpensTheFileLateWaitsForAllItsLocksNoLongerThanForOne) {
+    const TemporaryFolder top;
+    top.write("blocked", "a file where the folder should be");
+    const fs::path folder = top.path() / "blocked" / "settings";
+    const LogCapture log;
+    auto store = openSettingsFile(folder);
+    fs::remove(top.path() / "blocked");
+    openSettingsFile(folder);
+
+    // Another copy holds the folder for a moment while it sets a file aside, and another program holds the file.
+    const int other = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    auto locker = std::make_unique<OtherProgram>(folder);
+    locker->run("PRAGMA locking_mode = EXCLUSIVE");
+    locker->run("BEGIN IMMEDIATE");
+    locker->run("CREATE TABLE IF NOT EXISTS theirs (value)");
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(18));
+        close(other);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    saveRound(*store, 1);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    letGo.join();
+    EXPECT_LT(waited, std::chrono::milliseconds(30))
+        << std::chrono::duration<double, std::milli>(waited).count() << " ms: for the folder and then for the file";
+
+    locker->run("COMMIT");
+    locker.reset();
+    store.reset();
+    EXPECT_EQ(storedRound(folder), 1);
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
 TEST(SettingsFile, ProgressIsSyncedAtEachCommitAndSettingsAreNot) {
     const TemporaryFolder folder;
     const WalSyncs syncs;
