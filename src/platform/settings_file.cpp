@@ -233,11 +233,14 @@ private:
                 leaveAlone_ = isReadOnly();
                 return error;
             }
+            // Held until the new file holds what is carried over: a copy that stored a time in it first would keep
+            // that time, even where the carried one is better.
+            const FolderLock whole(file_.parent_path(), true, waitUntil_);
+            if (!whole.held()) return error;
             const std::optional<fs::path> aside = setAside(examined, *error);
             if (!aside) continue;
             if (aside->empty()) return error;
             if (error->refusesWrites) carried_ = readWithoutLocks(*aside);
-            const FolderLock lock(file_.parent_path(), false, waitUntil_);
             return tryToOpen(stored);
         }
         return error;
@@ -374,10 +377,8 @@ private:
 
     /// Moves the damaged file out of the way with its side files, unless it is no longer the one that was examined:
     /// then another copy of the game has moved it, and may have made a new one already. Gives nothing for that, and an
-    /// empty path where the file could not be moved.
+    /// empty path where the file could not be moved. For a copy that holds the folder whole.
     std::optional<fs::path> setAside(std::optional<FileIdentity> examined, const SqliteError& reason) const {
-        const FolderLock lock(file_.parent_path(), true, waitUntil_);
-        if (!lock.held()) return fs::path();
         if (!examined || identityOf(file_) != examined) return std::nullopt;
         std::error_code error;
         // The side files of a link stay beside the file that it leads to.

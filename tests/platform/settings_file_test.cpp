@@ -472,6 +472,8 @@ TEST(SettingsFile, CopiesStartedTogetherOnADamagedFileSetItAsideOnceAndAllSave) 
             const auto store = openSettingsFile(folder.path());
             store->setFloat("best", 27.5f);
             store->setString("kept", "yes");
+            // Reading this takes the copy that carries it over a moment, in which the others must not save.
+            store->setString("ghost", std::string(1'000'000, 'g'));
             store->save();
         }
         damage(folder.path() / "settings.db");
@@ -489,7 +491,8 @@ TEST(SettingsFile, CopiesStartedTogetherOnADamagedFileSetItAsideOnceAndAllSave) 
                 {
                     const LogCapture log;
                     const auto store = openSettingsFile(folder.path());
-                    const auto best = static_cast<float>(27 + copy);
+                    // Each one slower than the time that the file held.
+                    const auto best = static_cast<float>(28 + copy);
                     store->setFloat("best", best);
                     store->saveIf(isLowerThanStored(best));
                     store->setInt("copy" + std::to_string(copy), 1);
@@ -505,7 +508,7 @@ TEST(SettingsFile, CopiesStartedTogetherOnADamagedFileSetItAsideOnceAndAllSave) 
         for (const pid_t child : children) EXPECT_EQ(exitStatusOf(child), 0) << "a copy did not save, round " << round;
 
         const auto store = openSettingsFile(folder.path());
-        EXPECT_EQ(store->getFloat("best"), 27) << round;
+        EXPECT_EQ(store->getFloat("best"), keepsValues ? 27.5f : 28) << round;
         for (int copy = 0; copy < copies; ++copy) EXPECT_TRUE(store->hasKey("copy" + std::to_string(copy))) << round;
         EXPECT_EQ(store->getString("kept"), keepsValues ? std::optional<std::string>("yes") : std::nullopt) << round;
         for (const auto& entry : fs::directory_iterator(folder.path())) {
