@@ -7,23 +7,20 @@
 #include <stdexcept>
 #include <thread>
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
-#include <stdio.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/log.hpp"
+#include "platform/settings_folder.hpp"
 
 namespace velzar {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// How long a save in a frame waits for another program's lock, in milliseconds: a frame may take 50 ms in all. One
-/// that finds the file still locked is made again a little later.
+/// How long a save in a frame waits for the locks of other programs, in milliseconds, all of its waits together: a
+/// frame may take 50 ms in all. One that finds the file still locked is made again a little later.
 constexpr int frameWait = 20;
 
 /// How long opening the file, and the last attempt at a waiting save when the file is closed, wait for a lock. Only a
@@ -152,98 +149,12 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-/// Where a file is on the disk, whatever path leads to it.
-struct Identity {
-    dev_t device;
-    ino_t inode;
-    bool operator==(const Identity&) const = default;
-};
-
-std::optional<Identity> identityOf(const fs::path& file) {
-    struct stat status {};
-    if (stat(file.c_str(), &status) != 0) return std::nullopt;
-    return Identity{status.st_dev, status.st_ino};
-}
-
-/// What is at that path, where it is not what the store can use: "" for a regular file, a link to one or nothing.
-/// Opening a FIFO blocks, a device is not ours to write, and SQLite cannot work in any other kind.
-std::string oddKindOf(const fs::path& path, bool folder) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) return "";
-    const bool link = S_ISLNK(status.st_mode);
-    if (link && stat(path.c_str(), &status) != 0) return errno == ELOOP ? "a loop of links" : "a link to nothing";
-    const mode_t type = status.st_mode & S_IFMT;
-    if (type == (folder ? S_IFDIR : S_IFREG)) return "";
-    const char* kind = type == S_IFDIR    ? "a folder"
-                       : type == S_IFREG  ? "a file"
-                       : type == S_IFIFO  ? "a FIFO"
-                       : type == S_IFSOCK ? "a socket"
-                       : type == S_IFCHR  ? "a character device"
-                       : type == S_IFBLK  ? "a block device"
-                                          : "of an unknown kind";
-    return fmt::format("{}{}, not {}", link ? "a link to " : "", kind, folder ? "a folder" : "a regular file");
-}
-
-/// A lock on the settings folder among copies of the game: shared while a copy opens the file, whole while one sets a
-/// damaged file aside, so that none opens or makes the file or its side files while they are moved. Where the file
-/// system has no such locks, the copies go on without it.
-class FolderLock {
-public:
-    /// Tries for that many milliseconds.
-    FolderLock(const fs::path& folder, bool whole, int wait)
-        : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (descriptor_ < 0) return;
-        held_ = false;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
-        while (flock(descriptor_, (whole ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
-            if (errno == EINTR) continue;
-            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {
-                held_ = errno != EWOULDBLOCK;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        held_ = true;
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock() {
-        if (descriptor_ >= 0) close(descriptor_);
-    }
-
-    /// False only while another copy holds it.
-    bool held() const { return held_; }
-
-private:
-    int descriptor_;
-    bool held_ = true;
-};
-
-/// A rename that never replaces what is there; false when something is.
-bool renameUnlessTaken(const fs::path& from, const fs::path& to, std::error_code& error) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno == EEXIST) return false;
-    if (errno != EINVAL && errno != ENOSYS) {
-        error.assign(errno, std::generic_category());
-        return false;
-    }
-    // A file system without the flag: a hard link cannot replace either.
-    if (link(from.c_str(), to.c_str()) != 0) {
-        if (errno == EEXIST) return false;
-        error.assign(errno, std::generic_category());
-        return false;
-    }
-    unlink(from.c_str());
-    return true;
-}
-
-constexpr const char* sideFileEndings[] = {"-wal", "-shm", "-journal"};
-
 class SettingsFile final : public SettingsStore {
 public:
     explicit SettingsFile(fs::path file) : file_(std::move(file)) {
         SettingsValues stored;
-        const std::optional<SqliteError> error = openFile(lastWait, stored);
+        waitAtMost(lastWait);
+        const std::optional<SqliteError> error = openFile(stored);
         if (!error) {
             startFrom(std::move(stored));
             return;
@@ -265,7 +176,6 @@ public:
     /// The program ends here, and so the last chance to save what waits.
     ~SettingsFile() override {
         closing_ = true;
-        if (database_) sqlite3_busy_timeout(database_.get(), lastWait);
         if (!makeWaitingSaves() && lastFailure_) reportOnce(lastFailure_->what());
     }
 
@@ -274,19 +184,31 @@ private:
 
     int lockWait() const { return closing_ ? lastWait : frameWait; }
 
-    void connect(const std::string& name, int flags, int wait) {
+    /// From now on, for all the waits for a lock of the attempt that starts.
+    void waitAtMost(int milliseconds) {
+        waitUntil_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    }
+
+    /// SQLite's own timeout is for each statement, and opening the file takes several.
+    static int waitForLock(void* file, int /*tries*/) {
+        if (std::chrono::steady_clock::now() >= static_cast<SettingsFile*>(file)->waitUntil_) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 1;
+    }
+
+    void connect(const std::string& name, int flags) {
         sqlite3* opened = nullptr;
         errno = 0;
         const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
         const int lastError = errno;
         database_.reset(opened);
         if (result != SQLITE_OK) throw SqliteError(result, systemErrorOf(opened, lastError));
-        sqlite3_busy_timeout(opened, wait);
+        sqlite3_busy_handler(opened, waitForLock, this);
     }
 
     /// Opens the file, setting it aside where it is damaged, and gives what it holds. A file that cannot be used at all
     /// gives `leaveAlone_`, and one that cannot be opened now leaves the store to try again later.
-    std::optional<SqliteError> openFile(int wait, SettingsValues& stored) {
+    std::optional<SqliteError> openFile(SettingsValues& stored) {
         if (const std::string odd = oddFiles(); !odd.empty()) {
             leaveAlone_ = true;
             return SqliteError(SQLITE_CANTOPEN, odd.c_str());
@@ -299,24 +221,27 @@ private:
         std::optional<SqliteError> error;
         // Another copy may set the file aside at the same moment, and then this one opens the file that it made.
         for (int tries = 0; tries < 3; ++tries) {
-            std::optional<Identity> examined;
+            std::optional<FileIdentity> examined;
             {
-                const FolderLock lock(file_.parent_path(), false, wait);
+                const FolderLock lock(file_.parent_path(), false, waitUntil_);
                 if (!lock.held()) return SqliteError(SQLITE_BUSY);
                 examined = identityOf(file_);
-                error = tryToOpen(wait, stored);
+                error = tryToOpen(stored);
             }
             if (!error) return error;
             if (!error->meansDamage()) {
                 leaveAlone_ = isReadOnly();
                 return error;
             }
-            const std::optional<fs::path> aside = setAside(examined, *error, wait);
+            // Held until the new file holds what is carried over: a copy that stored a time in it first would keep
+            // that time, even where the carried one is better.
+            const FolderLock whole(file_.parent_path(), true, waitUntil_);
+            if (!whole.held()) return error;
+            const std::optional<fs::path> aside = setAside(examined, *error);
             if (!aside) continue;
             if (aside->empty()) return error;
             if (error->refusesWrites) carried_ = readWithoutLocks(*aside);
-            const FolderLock lock(file_.parent_path(), false, wait);
-            return tryToOpen(wait, stored);
+            return tryToOpen(stored);
         }
         return error;
     }
@@ -347,9 +272,9 @@ private:
 
     /// What was carried over from a damaged file goes in first, beside what another copy of the game may have stored
     /// there since.
-    std::optional<SqliteError> tryToOpen(int wait, SettingsValues& stored) {
+    std::optional<SqliteError> tryToOpen(SettingsValues& stored) {
         try {
-            connect(fs::absolute(file_).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, wait);
+            connect(fs::absolute(file_).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
             // Closing a damaged file must not write to it.
             sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             requireIntegrity();
@@ -365,7 +290,6 @@ private:
             stored = readAll();
             requireWritable();
             sqlite3_wal_autocheckpoint(database_.get(), longestLog);
-            sqlite3_busy_timeout(database_.get(), lockWait());
             sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
             return std::nullopt;
         } catch (SqliteError& error) {
@@ -442,7 +366,7 @@ private:
         std::string address = "file:";
         for (const unsigned char c : fs::absolute(file).string()) address += fmt::format("%{:02x}", c);
         try {
-            connect(address + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, lastWait);
+            connect(address + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
             values = readAll();
         } catch (const SqliteError&) {
             values.clear();
@@ -453,10 +377,8 @@ private:
 
     /// Moves the damaged file out of the way with its side files, unless it is no longer the one that was examined:
     /// then another copy of the game has moved it, and may have made a new one already. Gives nothing for that, and an
-    /// empty path where the file could not be moved.
-    std::optional<fs::path> setAside(std::optional<Identity> examined, const SqliteError& reason, int wait) const {
-        const FolderLock lock(file_.parent_path(), true, wait);
-        if (!lock.held()) return fs::path();
+    /// empty path where the file could not be moved. For a copy that holds the folder whole.
+    std::optional<fs::path> setAside(std::optional<FileIdentity> examined, const SqliteError& reason) const {
         if (!examined || identityOf(file_) != examined) return std::nullopt;
         std::error_code error;
         // The side files of a link stay beside the file that it leads to.
@@ -487,7 +409,7 @@ private:
     /// Whether the file is open now, after it could not be opened before.
     bool reopen() {
         SettingsValues ignored;
-        const std::optional<SqliteError> error = openFile(lockWait(), ignored);
+        const std::optional<SqliteError> error = openFile(ignored);
         if (!error) {
             // What it holds is read again in the transaction that writes, where the guards are decided.
             knownVersion_.reset();
@@ -500,6 +422,7 @@ private:
 
     /// Without a file that may be written the store goes on in memory; one that could not be opened is tried again.
     bool persist(bool mustLast, const Settle& settle) override {
+        waitAtMost(lockWait());
         if (!database_ && (leaveAlone_ || !reopen())) {
             if (!leaveAlone_) return false;
             settle(std::nullopt);
@@ -556,6 +479,7 @@ private:
     SettingsValues carried_;
     /// For a file that is read-only or not a file at all: the store goes on in memory and never writes it.
     bool leaveAlone_ = false;
+    std::chrono::steady_clock::time_point waitUntil_;
     bool closing_ = false;
     bool reported_ = false;
 };

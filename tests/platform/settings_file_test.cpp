@@ -9,8 +9,10 @@
 #include <regex>
 #include <thread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -470,6 +472,8 @@ TEST(SettingsFile, CopiesStartedTogetherOnADamagedFileSetItAsideOnceAndAllSave) 
             const auto store = openSettingsFile(folder.path());
             store->setFloat("best", 27.5f);
             store->setString("kept", "yes");
+            // Reading this takes the copy that carries it over a moment, in which the others must not save.
+            store->setString("ghost", std::string(1'000'000, 'g'));
             store->save();
         }
         damage(folder.path() / "settings.db");
@@ -487,7 +491,8 @@ TEST(SettingsFile, CopiesStartedTogetherOnADamagedFileSetItAsideOnceAndAllSave) 
                 {
                     const LogCapture log;
                     const auto store = openSettingsFile(folder.path());
-                    const auto best = static_cast<float>(27 + copy);
+                    // Each one slower than the time that the file held.
+                    const auto best = static_cast<float>(28 + copy);
                     store->setFloat("best", best);
                     store->saveIf(isLowerThanStored(best));
                     store->setInt("copy" + std::to_string(copy), 1);
@@ -503,7 +508,7 @@ TEST(SettingsFile, CopiesStartedTogetherOnADamagedFileSetItAsideOnceAndAllSave) 
         for (const pid_t child : children) EXPECT_EQ(exitStatusOf(child), 0) << "a copy did not save, round " << round;
 
         const auto store = openSettingsFile(folder.path());
-        EXPECT_EQ(store->getFloat("best"), 27) << round;
+        EXPECT_EQ(store->getFloat("best"), keepsValues ? 27.5f : 28) << round;
         for (int copy = 0; copy < copies; ++copy) EXPECT_TRUE(store->hasKey("copy" + std::to_string(copy))) << round;
         EXPECT_EQ(store->getString("kept"), keepsValues ? std::optional<std::string>("yes") : std::nullopt) << round;
         for (const auto& entry : fs::directory_iterator(folder.path())) {
@@ -513,6 +518,65 @@ TEST(SettingsFile, CopiesStartedTogetherOnADamagedFileSetItAsideOnceAndAllSave) 
         }
         if (testing::Test::HasFailure()) break;
     }
+}
+
+TEST(SettingsFile, AFolderGivenRelativeOrAsTheCurrentOneIsLockedWhileAnotherCopySetsItsFileAside) {
+    const TemporaryFolder top;
+    const fs::path before = fs::current_path();
+    fs::current_path(top.path());
+    for (const char* folder : {"", ".", "made/here"}) {
+        const fs::path locked = *folder != 0 ? fs::path(folder) : fs::path(".");
+        fs::create_directories(locked);
+        // Another copy holds the whole folder while it moves a damaged file aside.
+        const int other = open(locked.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_EQ(flock(other, LOCK_EX), 0);
+        bool madeMeanwhile = true;
+        std::thread letGo([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            madeMeanwhile = fs::exists(locked / "settings.db");
+            close(other);
+        });
+        {
+            const auto store = openSettingsFile(folder);
+            saveRound(*store, 1);
+        }
+        letGo.join();
+        EXPECT_FALSE(madeMeanwhile) << "the file was made while the folder was locked, in \"" << folder << '"';
+        EXPECT_EQ(storedRound(locked), 1) << folder;
+        fs::remove(locked / "settings.db");
+    }
+    fs::current_path(before);
+}
+
+TEST(SettingsFile, ALinkToAFileNotYetMadeHasItMadeWhereItLeadsOnceThatFolderIsThere) {
+    const TemporaryFolder top;
+    fs::create_directories(top.path() / "settings");
+    fs::create_directories(top.path() / "elsewhere");
+    const fs::path link = top.path() / "settings" / "settings.db";
+    fs::create_symlink("../elsewhere/settings.db", link);
+    const LogCapture log;
+    auto store = openSettingsFile(top.path() / "settings");
+    saveRound(*store, 1);
+    store.reset();
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_regular_file(top.path() / "elsewhere" / "settings.db"));
+    EXPECT_EQ(storedRound(top.path() / "settings"), 1);
+
+    // As on a drive that is not mounted yet.
+    fs::remove(link);
+    fs::create_symlink("../later/settings.db", link);
+    store = openSettingsFile(top.path() / "settings");
+    saveRound(*store, 2);
+    playFor(*store, 3);
+    EXPECT_EQ(log.errors.size(), 1u);
+    fs::create_directory(top.path() / "later");
+    playFor(*store, 3);
+    store.reset();
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.count("saved after all"), 1);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(storedRound(top.path() / "settings"), 2);
 }
 
 TEST(SettingsFile, WhatIsNotARegularFileIsLeftAsItIsAndTheGamePlaysFromMemory) {
@@ -535,7 +599,6 @@ TEST(SettingsFile, WhatIsNotARegularFileIsLeftAsItIsAndTheGamePlaysFromMemory) {
         {"settings.db", "a folder", folderAt},
         {"settings.db", "a socket", socketAt},
         {"settings.db", "a link to a character device", linkTo("/dev/null")},
-        {"settings.db", "a link to nothing", linkTo("nowhere/settings.db")},
         {"settings.db", "a loop of links", linkTo("settings.db")},
         {"settings.db-wal", "a FIFO", fifo},
         {"settings.db-shm", "a folder", folderAt},
@@ -633,6 +696,40 @@ TEST(SettingsFile, ALockHeldForAMomentDelaysASaveWithoutAWord) {
     EXPECT_EQ(storedRound(folder.path()), 6);
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("database is locked; settings and best times cannot be saved"), std::string::npos);
+}
+
+TEST(SettingsFile, AFrameThatOpensTheFileLateWaitsForAllItsLocksNoLongerThanForOne) {
+    const TemporaryFolder top;
+    top.write("blocked", "a file where the folder should be");
+    const fs::path folder = top.path() / "blocked" / "settings";
+    const LogCapture log;
+    auto store = openSettingsFile(folder);
+    fs::remove(top.path() / "blocked");
+    openSettingsFile(folder);
+
+    // Another copy holds the folder for a moment while it sets a file aside, and another program holds the file.
+    const int other = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    auto locker = std::make_unique<OtherProgram>(folder);
+    locker->run("PRAGMA locking_mode = EXCLUSIVE");
+    locker->run("BEGIN IMMEDIATE");
+    locker->run("CREATE TABLE IF NOT EXISTS theirs (value)");
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(18));
+        close(other);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    saveRound(*store, 1);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    letGo.join();
+    EXPECT_LT(waited, std::chrono::milliseconds(30))
+        << std::chrono::duration<double, std::milli>(waited).count() << " ms: for the folder and then for the file";
+
+    locker->run("COMMIT");
+    locker.reset();
+    store.reset();
+    EXPECT_EQ(storedRound(folder), 1);
+    EXPECT_EQ(log.errors.size(), 1u);
 }
 
 TEST(SettingsFile, ProgressIsSyncedAtEachCommitAndSettingsAreNot) {
