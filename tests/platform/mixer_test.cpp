@@ -112,6 +112,7 @@ TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
     const std::string click = assets().readFile((sourceFolder() / "data/sounds/menu_click.ogg").string());
     const std::string middleFlipped = flipped(rumble, rumble.find("OggS", rumble.size() / 2) + 100);
     const std::string headersFlipped = flipped(click, click.size() / 2 - 8, 16);
+    const std::vector<std::size_t> rumblePages = pagesOf(rumble);
     const struct {
         std::string name;
         std::optional<std::string> bytes;  ///< None for a file that is not there.
@@ -123,6 +124,9 @@ TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
          true},
         {"headers_flipped.ogg", headersFlipped, ": damaged: it is left silent", false},
         {"tagged.ogg", "TAG" + std::string(200, 'x') + rumble, ": damaged: what cannot be decoded is left out", true},
+        {"headers_out_of_reach.ogg",
+         rumble.substr(0, rumblePages[1]) + std::string(65536, 'x') + rumble.substr(rumblePages[1]),
+         ": damaged: it is left silent", false},
         {"empty.ogg", "", ": is empty: it is left silent", false},
         {"text.ogg", "no sound", ": not an Ogg Vorbis file: it is left silent", false},
         {"three_channels.ogg", assets().readFile((sourceFolder() / "tests/engine/sounds/three_channels.ogg").string()),
