@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets.hpp"
@@ -173,7 +175,8 @@ TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
 TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
     const TemporaryFolder folder;
     const std::string rumble = assets().readFile((sourceFolder() / "data/sounds/engine.ogg").string());
-    for (const char* name : {"clip.ogg", "damaged_clip.ogg", "music.ogg", "damaged_music.ogg"}) {
+    for (const char* name : {"clip.ogg", "damaged_clip.ogg", "music.ogg", "damaged_music.ogg", "piped_clip.ogg",
+                             "piped_music.ogg", "grown_music.ogg"}) {
         folder.write(name, rumble);
     }
     const auto load = [&](const char* name, float length) {
@@ -183,8 +186,10 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
         speaker.loop = true;
         return &speaker;
     };
-    AudioSource* const speakers[] = {load("clip.ogg", 4), load("damaged_clip.ogg", 4), load("music.ogg", 100),
-                                     load("damaged_music.ogg", 100)};
+    AudioSource* const speakers[] = {load("clip.ogg", 4),         load("damaged_clip.ogg", 4),
+                                     load("music.ogg", 100),      load("damaged_music.ogg", 100),
+                                     load("piped_clip.ogg", 4),   load("piped_music.ogg", 100),
+                                     load("grown_music.ogg", 100)};
     speakers[2]->play();
     speakers[3]->play();
     pass(0.1f);
@@ -197,6 +202,13 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
     const std::string damaged = flipped(rumble, rumble.find("OggS", rumble.size() / 2) + 100);
     folder.write("damaged_clip.ogg", damaged);
     folder.write("damaged_music.ogg", damaged);
+    // Opening a pipe with no writer would wait for ever.
+    for (const char* name : {"piped_clip.ogg", "piped_music.ogg"}) {
+        std::filesystem::remove(folder.path() / name);
+        ASSERT_EQ(mkfifo((folder.path() / name).c_str(), 0600), 0);
+    }
+    // The decoder would look for its end through all of it.
+    std::filesystem::resize_file(folder.path() / "grown_music.ogg", std::uintmax_t{1} << 40);
     const LogCapture log;
     for (int start = 0; start < 2; ++start) {
         for (AudioSource* speaker : speakers) speaker->play();
@@ -209,6 +221,10 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
                                 named("clip.ogg", ": cannot be read: No such file or directory: it is left silent"),
                                 named("damaged_clip.ogg", ": damaged: what cannot be decoded is left out"),
                                 named("music.ogg", ": not an Ogg Vorbis file: it is left silent"),
+                                named("piped_clip.ogg", ": is not a regular file: it is left silent"),
+                                named("piped_music.ogg", ": is not a regular file: it is left silent"),
+                                named("grown_music.ogg", ": is larger than 1 GiB: it is left silent"),
+                                // Met in the middle of the music.
                                 named("damaged_music.ogg", ": damaged: what cannot be decoded is left out"),
                             }));
 }
