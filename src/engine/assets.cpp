@@ -22,6 +22,26 @@ std::shared_ptr<T> cached(Assets::ByName<T>& cache, const std::string& name, Loa
     return asset;
 }
 
+/// It is read a piece at a time, since a file in its place may be of any size.
+std::ifstream openSound(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error) throw DataError(fmt::format("{}: {}", file.string(), error.message()));
+    if (std::filesystem::is_directory(status)) throw DataError(file.string() + ": Is a directory");
+    // Opening a pipe would wait for a writer.
+    if (!std::filesystem::is_regular_file(status)) throw DataError(file.string() + ": is not a regular file");
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > AudioClip::largestFile) {
+        throw DataError(file.string() + ": is larger than 1 GiB");
+    }
+    errno = 0;
+    std::ifstream opened(file, std::ios::binary);
+    if (!opened) {
+        throw DataError(fmt::format("{}: cannot be read{}", file.string(),
+                                    errno != 0 ? ": " + std::generic_category().message(errno) : ""));
+    }
+    return opened;
+}
+
 }  // namespace
 
 std::string Assets::readFile(const std::string& path) const {
@@ -61,7 +81,8 @@ std::shared_ptr<AudioClip> Assets::sound(const std::string& path) {
         auto clip = std::make_shared<AudioClip>();
         clip->file = folder / path;
         try {
-            const SoundFileCheck check = checkSoundFile(readFile(path));
+            std::ifstream file = openSound(clip->file);
+            const SoundFileCheck check = checkSoundFile(file);
             clip->length = check.length;
             if (!check.fault.empty()) {
                 clip->decodes = check.playable ? AudioClip::Decodes::inPart : AudioClip::Decodes::nothing;

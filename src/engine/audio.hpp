@@ -1,6 +1,7 @@
 // Sounds. The engine keeps the time of every source itself, so the game behaves the same without a sound device.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/asset.hpp"
@@ -11,6 +12,8 @@ namespace velzar {
 struct AudioClip : Asset {
     /// What the loader found of its file. It has warned about the last two.
     enum class Decodes { whole, inPart, nothing };
+    /// Bytes: hours of music. A larger file is left silent, since reading one through would hold up the game.
+    static constexpr std::uintmax_t largestFile = std::uintmax_t{1} << 30;
 
     std::filesystem::path file;  ///< Ogg Vorbis.
     float length = 0;            ///< Seconds at pitch 1.

@@ -1,6 +1,7 @@
 #include "engine/sound_file.hpp"
 
 #include <algorithm>
+#include <istream>
 #include <map>
 #include <optional>
 
@@ -14,36 +15,52 @@ namespace {
 /// The pages of a file that pass their checksums, in order. The decoder passes over the others.
 class Pages {
 public:
-    explicit Pages(std::string_view bytes) : bytes_(bytes) { ogg_sync_init(&sync_); }
+    explicit Pages(std::istream& file) : file_(file) { ogg_sync_init(&sync_); }
     Pages(const Pages&) = delete;
     Pages& operator=(const Pages&) = delete;
     ~Pages() { ogg_sync_clear(&sync_); }
 
-    /// None at the end.
-    ogg_page* next() {
-        constexpr std::size_t chunk = 65536;
-        while (true) {
+    /// None at the end, or once more than `reach` bytes that belong to no good page follow the last one (or the
+    /// start), so that a file that is no sound at all is not read to its end.
+    ogg_page* next(std::optional<std::size_t> reach) {
+        constexpr long chunk = 65536;
+        while (!reach || gap_ <= *reach) {
             const long found = ogg_sync_pageseek(&sync_, &page_);
-            if (found > 0) return &page_;
+            if (found > 0) {
+                gap_ = 0;
+                return &page_;
+            }
             if (found < 0) {
                 skipped_ = true;
-            } else if (bytes_.empty()) {
-                return nullptr;
-            } else {
-                const std::size_t size = std::min(bytes_.size(), chunk);
-                std::copy_n(bytes_.data(), size, ogg_sync_buffer(&sync_, static_cast<long>(size)));
-                ogg_sync_wrote(&sync_, static_cast<long>(size));
-                bytes_.remove_prefix(size);
+                gap_ += static_cast<std::size_t>(-found);
+                continue;
             }
+            char* const buffer = ogg_sync_buffer(&sync_, chunk);
+            file_.read(buffer, chunk);
+            const auto got = file_.gcount();
+            if (got == 0) {
+                ended_ = true;
+                return nullptr;
+            }
+            if (first_.size() < capture.size()) {
+                first_.append(buffer, std::min<std::size_t>(capture.size() - first_.size(), got));
+            }
+            ogg_sync_wrote(&sync_, static_cast<long>(got));
         }
+        outOfReach_ = true;
+        return nullptr;
     }
 
-    /// Once `next` has given none: the bytes end within a page.
+    bool empty() const { return ended_ && first_.empty(); }
+    bool beginsWithAPage() const { return first_ == capture; }
+    bool failedToRead() const { return file_.bad(); }
+
+    /// Once `next` has given none at the end: the bytes end within a page.
     bool endWithinAPage() const {
-        return !rest().empty() && (rest().starts_with(capture) || capture.starts_with(rest()));
+        return ended_ && !rest().empty() && (rest().starts_with(capture) || capture.starts_with(rest()));
     }
-    /// Once `next` has given none: bytes that belong to no good page were passed over.
-    bool skippedAny() const { return skipped_ || (!rest().empty() && !endWithinAPage()); }
+    /// Bytes that belong to no good page were passed over.
+    bool skippedAny() const { return skipped_ || outOfReach_ || (ended_ && !rest().empty() && !endWithinAPage()); }
 
 private:
     static constexpr std::string_view capture = "OggS";  ///< Each page begins with it.
@@ -54,10 +71,14 @@ private:
                 static_cast<std::size_t>(sync_.fill - sync_.returned)};
     }
 
-    std::string_view bytes_;
+    std::istream& file_;
     ogg_sync_state sync_{};
     ogg_page page_{};
+    std::string first_;    ///< The file's first bytes, as many as the capture has.
+    std::size_t gap_ = 0;  ///< Bytes passed over since the last good page.
     bool skipped_ = false;
+    bool outOfReach_ = false;
+    bool ended_ = false;
 };
 
 /// The three headers that open a Vorbis stream. The last of them holds the code books, the largest part of a short
@@ -110,17 +131,20 @@ private:
 
 }  // namespace
 
-SoundFileCheck checkSoundFile(std::string_view bytes) {
-    if (bytes.empty()) return {0, false, "is empty"};
+SoundFileCheck checkSoundFile(std::istream& file) {
+    // The decoder opens a file only if each page up to the end of the headers begins within this many bytes of the end
+    // of the page before it, or of the start.
+    constexpr std::size_t decoderReach = 65535;
 
-    Pages pages(bytes);
+    Pages pages(file);
     std::optional<Headers> headers;
     int played = 0;
     std::map<int, long> nextPage;  // By stream. A page that is lost whole leaves a gap in the numbers.
     bool missingPage = false;
     bool ended = false;
     ogg_int64_t lastGranule = 0;
-    while (ogg_page* page = pages.next()) {
+    const auto reading = [&] { return !headers || headers->state() == Headers::State::reading; };
+    while (ogg_page* page = pages.next(reading() ? std::optional(decoderReach) : std::nullopt)) {
         const int serial = ogg_page_serialno(page);
         const long number = ogg_page_pageno(page);
         long& next = nextPage.try_emplace(serial, 0).first->second;
@@ -134,26 +158,29 @@ SoundFileCheck checkSoundFile(std::string_view bytes) {
         }
         if (serial != played) continue;
         ended = ended || ogg_page_eos(page) != 0;
-        if (headers->add(*page) == Headers::State::read && ogg_page_granulepos(page) >= 0) {
-            lastGranule = ogg_page_granulepos(page);
-        }
+        const Headers::State state = headers->add(*page);
+        if (state == Headers::State::read && ogg_page_granulepos(page) >= 0) lastGranule = ogg_page_granulepos(page);
+        // Nothing that follows would make it play.
+        if (state == Headers::State::notVorbis || state == Headers::State::damaged) break;
     }
+    if (pages.failedToRead()) return {0, false, "cannot be read"};
+    if (pages.empty()) return {0, false, "is empty"};
 
     const bool damaged = pages.skippedAny() || missingPage;
     if (!headers) {
-        if (!bytes.starts_with("OggS")) return {0, false, "not an Ogg Vorbis file"};
+        if (!pages.beginsWithAPage()) return {0, false, "not an Ogg Vorbis file"};
         return {0, false, pages.endWithinAPage() && !damaged ? "cut short" : "damaged"};
     }
     const Headers::State state = headers->state();
     if (state == Headers::State::notVorbis && !damaged) return {0, false, "not an Ogg Vorbis file"};
 
     SoundFileCheck check;
-    if (damaged) {
-        check.fault = "damaged";
+    if (damaged || state == Headers::State::damaged) {
+        check.fault = "damaged";  // Or whole pages, but what they hold does not decode.
     } else if (!ended || pages.endWithinAPage()) {
         check.fault = "cut short";
     } else if (state != Headers::State::read) {
-        check.fault = "damaged";  // Whole pages, but what they hold does not decode.
+        check.fault = "damaged";  // It ends before its headers do.
     }
     if (state != Headers::State::read) return check;
 

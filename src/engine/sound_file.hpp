@@ -2,8 +2,8 @@
 // will find it whole. `assets().sound` is the way to it.
 #pragma once
 
+#include <iosfwd>
 #include <string>
-#include <string_view>
 
 namespace velzar {
 
@@ -13,7 +13,8 @@ struct SoundFileCheck {
     std::string fault;      ///< Why it does not decode whole, such as "cut short"; empty when it does.
 };
 
-/// Reads every page and checks it, and reads the headers as the decoder will.
-SoundFileCheck checkSoundFile(std::string_view bytes);
+/// Reads every page and checks it, and reads the headers as the decoder will. It stops early at what the decoder would
+/// not open, so that a large file that is no sound is not read through.
+SoundFileCheck checkSoundFile(std::istream& file);
 
 }  // namespace velzar

@@ -1,5 +1,6 @@
 #include "engine/sound_file.hpp"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,15 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
         {"page_lost.ogg", engine.substr(0, enginePages[5]) + engine.substr(enginePages[6]), ": damaged" + partly},
         {"last_page_flipped.ogg", flipped(engine, engine.size() - 10), ": damaged" + partly},
         {"bytes_before.ogg", "ID3" + std::string(200, '\0') + engine, ": damaged" + partly},
+        // The decoder looks for each page of the headers only so far beyond the one before it.
+        {"bytes_before_within_reach.ogg", "ID3" + std::string(65532, '\0') + engine, ": damaged" + partly},
+        {"bytes_before_out_of_reach.ogg", "ID3" + std::string(65533, '\0') + engine, ": not an Ogg Vorbis file" + lost},
+        {"bytes_among_headers_out_of_reach.ogg",
+         engine.substr(0, enginePages[1]) + std::string(65536, 'x') + engine.substr(enginePages[1]),
+         ": damaged" + lost},
+        {"bytes_among_sound_out_of_reach.ogg",
+         engine.substr(0, enginePages[3]) + std::string(65536, 'x') + engine.substr(enginePages[3]),
+         ": damaged" + partly},
         {"bytes_after.ogg", engine + "TAG", ": damaged" + partly},
         {"cut_in_first_page.ogg", click.substr(0, 30), ": cut short" + lost},
         {"cut_in_code_books.ogg", click.substr(0, clickPages[1] + 2000), ": cut short" + lost},
@@ -84,11 +94,17 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
 TEST(SoundFiles, OneThatCannotBeOpenedIsNamedWithItsCauseAndLeftSilent) {
     const TemporaryFolder folder;
     fs::create_directory(folder.path() / "folder.ogg");
+    ASSERT_EQ(mkfifo((folder.path() / "pipe.ogg").c_str(), 0600), 0);
+    // Without a limit, it would be read to its end.
+    folder.write("huge.ogg", bytesOf("data/sounds/menu_click.ogg"));
+    fs::resize_file(folder.path() / "huge.ogg", std::uintmax_t{1} << 40);
     folder.write("locked.ogg", bytesOf("data/sounds/menu_click.ogg"));
     fs::permissions(folder.path(), fs::perms::all);
     fs::permissions(folder.path() / "locked.ogg", fs::perms::none);
-    for (const auto& [name, cause] :
-         {std::pair("gone.ogg", "No such file or directory"), {"folder.ogg", "Is a directory"}}) {
+    for (const auto& [name, cause] : {std::pair("gone.ogg", "No such file or directory"),
+                                      {"folder.ogg", "Is a directory"},
+                                      {"pipe.ogg", "is not a regular file"},
+                                      {"huge.ogg", "is larger than 1 GiB"}}) {
         const LogCapture log;
         const std::string path = (folder.path() / name).string();
         EXPECT_EQ(assets().sound(path)->decodes, AudioClip::Decodes::nothing) << name;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets.hpp"
@@ -112,6 +114,7 @@ TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
     const std::string click = assets().readFile((sourceFolder() / "data/sounds/menu_click.ogg").string());
     const std::string middleFlipped = flipped(rumble, rumble.find("OggS", rumble.size() / 2) + 100);
     const std::string headersFlipped = flipped(click, click.size() / 2 - 8, 16);
+    const std::vector<std::size_t> rumblePages = pagesOf(rumble);
     const struct {
         std::string name;
         std::optional<std::string> bytes;  ///< None for a file that is not there.
@@ -123,6 +126,9 @@ TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
          true},
         {"headers_flipped.ogg", headersFlipped, ": damaged: it is left silent", false},
         {"tagged.ogg", "TAG" + std::string(200, 'x') + rumble, ": damaged: what cannot be decoded is left out", true},
+        {"headers_out_of_reach.ogg",
+         rumble.substr(0, rumblePages[1]) + std::string(65536, 'x') + rumble.substr(rumblePages[1]),
+         ": damaged: it is left silent", false},
         {"empty.ogg", "", ": is empty: it is left silent", false},
         {"text.ogg", "no sound", ": not an Ogg Vorbis file: it is left silent", false},
         {"three_channels.ogg", assets().readFile((sourceFolder() / "tests/engine/sounds/three_channels.ogg").string()),
@@ -169,7 +175,8 @@ TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
 TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
     const TemporaryFolder folder;
     const std::string rumble = assets().readFile((sourceFolder() / "data/sounds/engine.ogg").string());
-    for (const char* name : {"clip.ogg", "damaged_clip.ogg", "music.ogg", "damaged_music.ogg"}) {
+    for (const char* name : {"clip.ogg", "damaged_clip.ogg", "music.ogg", "damaged_music.ogg", "piped_clip.ogg",
+                             "piped_music.ogg", "grown_music.ogg"}) {
         folder.write(name, rumble);
     }
     const auto load = [&](const char* name, float length) {
@@ -179,8 +186,10 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
         speaker.loop = true;
         return &speaker;
     };
-    AudioSource* const speakers[] = {load("clip.ogg", 4), load("damaged_clip.ogg", 4), load("music.ogg", 100),
-                                     load("damaged_music.ogg", 100)};
+    AudioSource* const speakers[] = {load("clip.ogg", 4),         load("damaged_clip.ogg", 4),
+                                     load("music.ogg", 100),      load("damaged_music.ogg", 100),
+                                     load("piped_clip.ogg", 4),   load("piped_music.ogg", 100),
+                                     load("grown_music.ogg", 100)};
     speakers[2]->play();
     speakers[3]->play();
     pass(0.1f);
@@ -193,6 +202,13 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
     const std::string damaged = flipped(rumble, rumble.find("OggS", rumble.size() / 2) + 100);
     folder.write("damaged_clip.ogg", damaged);
     folder.write("damaged_music.ogg", damaged);
+    // Opening a pipe with no writer would wait for ever.
+    for (const char* name : {"piped_clip.ogg", "piped_music.ogg"}) {
+        std::filesystem::remove(folder.path() / name);
+        ASSERT_EQ(mkfifo((folder.path() / name).c_str(), 0600), 0);
+    }
+    // The decoder would look for its end through all of it.
+    std::filesystem::resize_file(folder.path() / "grown_music.ogg", std::uintmax_t{1} << 40);
     const LogCapture log;
     for (int start = 0; start < 2; ++start) {
         for (AudioSource* speaker : speakers) speaker->play();
@@ -205,6 +221,10 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
                                 named("clip.ogg", ": cannot be read: No such file or directory: it is left silent"),
                                 named("damaged_clip.ogg", ": damaged: what cannot be decoded is left out"),
                                 named("music.ogg", ": not an Ogg Vorbis file: it is left silent"),
+                                named("piped_clip.ogg", ": is not a regular file: it is left silent"),
+                                named("piped_music.ogg", ": is not a regular file: it is left silent"),
+                                named("grown_music.ogg", ": is larger than 1 GiB: it is left silent"),
+                                // Met in the middle of the music.
                                 named("damaged_music.ogg", ": damaged: what cannot be decoded is left out"),
                             }));
 }

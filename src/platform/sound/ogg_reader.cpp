@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -20,18 +25,42 @@ std::string openingFault(int result) {
         case OV_EVERSION: return "not an Ogg Vorbis file";
         case OV_EBADHEADER: return "damaged";
         case OV_EREAD: return "cannot be read";
-        case OV_FALSE:  // The file did not open.
-            return "cannot be read: " + std::generic_category().message(errno);
         default: return "cannot be decoded";
     }
+}
+
+/// The file may have changed since it was loaded and checked: opening a pipe there must not wait for a writer.
+std::FILE* openRegularFile(const std::filesystem::path& file) {
+    const auto fault = [&](const std::string& why) { return DataError(file.string() + ": " + why); };
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) throw fault("cannot be read: " + std::generic_category().message(errno));
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        throw fault(S_ISDIR(status.st_mode) ? "Is a directory" : "is not a regular file");
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > AudioClip::largestFile) {
+        close(descriptor);
+        throw fault("is larger than 1 GiB");
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* const opened = fdopen(descriptor, "rb");
+    if (!opened) {
+        const DataError error = fault("cannot be read: " + std::generic_category().message(errno));
+        close(descriptor);
+        throw error;
+    }
+    return opened;
 }
 
 }  // namespace
 
 OggReader::OggReader(const std::filesystem::path& file) {
     auto opened = std::make_unique<OggVorbis_File>();
+    std::FILE* const bytes = openRegularFile(file);
     errno = 0;
-    if (const int result = ov_fopen(file.c_str(), opened.get()); result != 0) {
+    if (const int result = ov_open(bytes, opened.get(), nullptr, 0); result != 0) {
+        std::fclose(bytes);  // It is the decoder's only once it opens.
         throw DataError(file.string() + ": " + openingFault(result));
     }
     file_.reset(opened.release(), [](OggVorbis_File* done) {
