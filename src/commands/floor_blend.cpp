@@ -36,11 +36,14 @@ float planSteps(FloorBlendState& blend, float fps) {
     blend.floorMaterialTransitionUpdateNthUpdates = nth;
 
     const float steps = frames / static_cast<float>(nth + 1);
+    // A track can change the ground at every slide.
     if (nth > 0) {
-        GUtils::log(
+        GUtils::logRepeating(
+            GUtils::DEBUG,
             fmt::format("performFloorChange: max supported frames is {} but enabledFrames {} exceeded it, so "
                         "applying transition in {} frames, accepting only 1 each {}.",
-                        mostSteps, floatText(frames), floatText(steps), nth));
+                        mostSteps, floatText(frames), floatText(steps), nth),
+            "performFloorChange: max supported frames exceeded, so applying transition in fewer frames");
     }
     return steps;
 }

@@ -195,7 +195,7 @@ float VEdevodovGameController::getGhostTime(int stage) {
         time = stored.time();
         if (time != noTime) stages.ghostRecordingsTimes[stored.key()] = time;
     }
-    log("getGhostTime: recovered ghost time: " + GUtils::floatText(time));
+    log("getGhostTime: recovered ghost time: " + GUtils::floatText(time), "getGhostTime: recovered ghost time: ");
     return time;
 }
 
@@ -215,10 +215,14 @@ std::shared_ptr<Recording> VEdevodovGameController::getGhostRecording(int stage)
     const std::string text = stored.recording();
     std::optional<Recording> points = readGhost(text);
     if (!points) {
-        GUtils::logError(
+        // Every stage that was never ridden comes here as it opens, and a track can open one at every slide.
+        const std::string prefix = GUtils::typeNamePref(*this);
+        GUtils::logRepeating(
+            GUtils::ERROR,
             fmt::format("{}getGhostRecording: removing time record from stage {} because recording is "
                         "corrupted... recovered with -1 nodes, {} bytes. Data: , removing time record!",
-                        GUtils::typeNamePref(*this), stage, text.size()));
+                        prefix, stage, text.size()),
+            prefix + "getGhostRecording: removing time record because recording is corrupted");
         // Where nothing is stored, writing that would only wipe out what another copy of the game stores later.
         if (!text.empty() || stored.time() != noTime) {
             const SettingsStore::Guard stillWithoutAGhost = isStillWithoutAGhost(stored);
@@ -230,7 +234,8 @@ std::shared_ptr<Recording> VEdevodovGameController::getGhostRecording(int stage)
     }
 
     log(fmt::format("getGhostRecording: recovered ghost recording for stage {} with {} nodes, {} bytes. Data: {} s",
-                    stage, points->size(), text.size(), GUtils::floatText(points->back().time)));
+                    stage, points->size(), text.size(), GUtils::floatText(points->back().time)),
+        "getGhostRecording: recovered ghost recording for stage");
     return stages.ghostRecordings[stored.key()] = std::make_shared<Recording>(std::move(*points));
 }
 

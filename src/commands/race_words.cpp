@@ -3,6 +3,7 @@
 
 #include "commands/words.hpp"
 #include "core/clock.hpp"
+#include "core/logging.hpp"
 #include "engine/log.hpp"
 #include "race/game_controller.hpp"
 
@@ -52,7 +53,10 @@ void checkpoint(const Call& call) {
     const float best = game.nextStage(stageTime);
     if (!game.race.intro) {
         const std::string text = game.announceTimes(stageTime, best);
-        logChange(fmt::format("Added {} seconds (from command: checkpoint) because of {}", seconds, text));
+        // Its times change at every one, and a track can put one at every slide.
+        GUtils::logRepeating(GUtils::DEBUG,
+                             fmt::format("\tAdded {} seconds (from command: checkpoint) because of {}", seconds, text),
+                             "\tAdded seconds (from command: checkpoint) because of");
     }
 
     CommandRun& run = call.run;

@@ -41,7 +41,8 @@ float closeStage(VEdevodovGameController& game, float stageTime) {
     const int points = GUtils::len(stages.currentStageRecording);
     if (!stages.currentStageRecording || stages.stage <= 0) {
         game.log(fmt::format("nextStage: BestTime:- ThisTime:{}, dropping {} points @stage {}", floatText(stageTime),
-                             points, stages.stage));
+                             points, stages.stage),
+                 "nextStage: BestTime:- ThisTime:, dropping points @stage");
         return stageTime;
     }
 
@@ -55,9 +56,11 @@ float closeStage(VEdevodovGameController& game, float stageTime) {
         best = isRecord ? stageTime : game.getGhostTime(stages.stage);
         if (isRecord) game.playEffect(stages.menuSound, stages.menuSoundVolume);
     }
+    const std::string_view outcome = isRecord ? "storing" : "dropping";
     game.log(fmt::format("nextStage: BestTime:{} ThisTime:{}, {} {} points @stage {}, storing {} points @race",
-                         floatText(best), floatText(stageTime), isRecord ? "storing" : "dropping", points, stages.stage,
-                         GUtils::len(stages.currentRaceRecording)));
+                         floatText(best), floatText(stageTime), outcome, points, stages.stage,
+                         GUtils::len(stages.currentRaceRecording)),
+             fmt::format("nextStage: BestTime: ThisTime:, {} points @stage, storing points @race", outcome));
     return best;
 }
 
@@ -75,8 +78,9 @@ void VEdevodovGameController::resetStage() {
 }
 
 float VEdevodovGameController::nextStage(float stageTime) {
+    // A track can close a stage at every slide, and the title's ride passes hundreds of them.
     if (race.intro) {
-        log("nextStage: disabled because in intro mode");
+        log("nextStage: disabled because in intro mode", "nextStage: disabled because in intro mode");
         return 0;
     }
     const float best = closeStage(*this, stageTime);
@@ -88,7 +92,8 @@ float VEdevodovGameController::nextStage(float stageTime) {
     ghost.stageRecoverList = getGhostRecording(stages.stage);
     ghost.stageRecoverIndex = 0;
     log(fmt::format("nextStage: Loaded recording:{} points @stage {}", GUtils::len(ghost.stageRecoverList),
-                    stages.stage));
+                    stages.stage),
+        "nextStage: Loaded recording: points @stage");
     return best;
 }
 

@@ -100,10 +100,11 @@ void VEdevodovGameController::countLaps(const RaceFrame& frame) {
     const float bestTime = nextStage(frame.now - timing.lastStageBegin);
     timing.lastLapBegin = timing.lastStageBegin = frame.now;
     if (race.intro) return;
-    log(
-        fmt::format("if (lap > this.lastLap): Added {} seconds (from this.countdownValuePerLap) because of "
+    // A short lap comes round every second or so.
+    log(fmt::format("if (lap > this.lastLap): Added {} seconds (from this.countdownValuePerLap) because of "
                     "(performNotification message) {}",
-                    timing.countdownValuePerLap, announceTimes(lapTime, bestTime)));
+                    timing.countdownValuePerLap, announceTimes(lapTime, bestTime)),
+        "if (lap > this.lastLap): Added seconds (from this.countdownValuePerLap) because of");
 }
 
 }  // namespace velzar

@@ -96,13 +96,18 @@ void VEdevodovEnemyController::log(std::string_view message) const {
     GUtils::logInfo(GUtils::typeNamePref(*this).append(message));
 }
 
+void VEdevodovEnemyController::log(std::string_view message, std::string_view what) const {
+    const std::string prefix = GUtils::typeNamePref(*this);
+    GUtils::logRepeating(GUtils::INFO, prefix + std::string(message), prefix + std::string(what));
+}
+
 void VEdevodovEnemyController::setLevelImpl(int level) {
     applyLevel(difficulty, level);
-    log(
-        fmt::format("setLevelImpl: Set difficulty Level {}, max enemies {}, spawn interval {}, logic interval {}, "
+    log(fmt::format("setLevelImpl: Set difficulty Level {}, max enemies {}, spawn interval {}, logic interval {}, "
                     "logic probability {}",
                     level, difficulty.maxSpawnedEnemies, floatText(difficulty.spawnCycleInterval),
-                    floatText(difficulty.evalLogicInterval), floatText(difficulty.evalLogicProbability)));
+                    floatText(difficulty.evalLogicInterval), floatText(difficulty.evalLogicProbability)),
+        "setLevelImpl: Set difficulty Level");
 }
 
 std::vector<VEdevodovActor*> VEdevodovEnemyController::getEnemyActorsImpl() const {

@@ -190,6 +190,9 @@ private:
 
     // enemy_controller.cpp
     void log(std::string_view message) const;
+    /// For a line that a track can make come at every slide, or at every frame once its checkpoints have raised the
+    /// level far enough: folded with the others that share `what`, the line without its changing numbers.
+    void log(std::string_view message, std::string_view what) const;
     float playerZ() const;
     float playerSpeed() const;
 

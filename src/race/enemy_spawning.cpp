@@ -1,4 +1,6 @@
 // How enemies come and go: the starting grid, the arcade mode's traffic, and their removal.
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/clock.hpp"
@@ -165,7 +167,8 @@ void VEdevodovEnemyController::placeNearPlayer(int enemy, const EnemyProperties&
     const SceneObject* parent = rider.object().parent();
     log(fmt::format("spawnEnemy: spawn enemy #{} {} the player: {} is faster than {} instance: {} @ {}", enemy,
                     behind ? "behind" : "beyond", behind ? it : rival, behind ? rival : it, rider.object().name,
-                    parent ? parent->name : ""));
+                    parent ? parent->name : ""),
+        fmt::format("spawnEnemy: spawn enemy #{} {} the player", enemy, behind ? "behind" : "beyond"));
 }
 
 void VEdevodovEnemyController::removeEnemyFromEverywhere(int i, const EnemyProperties& props) {
@@ -183,8 +186,11 @@ void VEdevodovEnemyController::removeFromChecks(int uid) {
 }
 
 void VEdevodovEnemyController::destroyEnemy(const EnemyProperties* props) {
+    // By the kind of enemy: the ones of a restart go at once, and each is told.
+    const auto kind = std::ranges::find(enemies, props ? props->proto : nullptr);
     log(fmt::format("destroyEnemy: will destroy enemy #{}({})", props ? std::to_string(props->uid) : "null",
-                    GUtils::textOf(props)));
+                    GUtils::textOf(props)),
+        fmt::format("destroyEnemy: will destroy enemy of kind {}", kind - enemies.begin()));
     const VEdevodovActor* rider = props ? props->actor.get() : nullptr;
     if (!rider) return;
     if (auto* sound = rider->object().getComponent<AudioSource>()) sound->stop();

@@ -9,6 +9,11 @@ void VEdevodovGameController::log(std::string_view message) const {
     GUtils::log(GUtils::typeNamePref(*this).append(message));
 }
 
+void VEdevodovGameController::log(std::string_view message, std::string_view what) const {
+    const std::string prefix = GUtils::typeNamePref(*this);
+    GUtils::logRepeating(GUtils::DEBUG, prefix + std::string(message), prefix + std::string(what));
+}
+
 void VEdevodovGameController::playEffect(Handle<AudioSource> sound, float volume) {
     if (!sound) return;
     sfxSetVolume(sound, volume);

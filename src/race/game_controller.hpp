@@ -186,6 +186,9 @@ public:
     // race/game_controller.cpp
     /// Writes a line that begins with the controller's type name.
     void log(std::string_view message) const;
+    /// The same for a line that a track can make come at every slide, such as one of a stage's close: folded with the
+    /// others that share `what`, the line without its changing numbers (see `GUtils::logRepeating`).
+    void log(std::string_view message, std::string_view what) const;
     /// Plays the sound, if there is one, at that volume under the rule for effects.
     void playEffect(Handle<AudioSource> sound, float volume);
     void playCheckpointSound();
