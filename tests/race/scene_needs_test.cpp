@@ -30,6 +30,8 @@ TEST_F(SceneNeeds, TheGameFindsItsRiderAndRoadWhereItsStartUpLooks) {
     chaseCamera.actor = {};
     EXPECT_EQ(chaseCamera.missingFromScene(),
               Needs({"needs an actor: it follows that rider, and lays the road out around it"}));
+    chaseCamera.area = road;
+    EXPECT_EQ(chaseCamera.missingFromScene(), Needs()) << "a camera that shows the road from a place of its own";
 
     EXPECT_EQ(enemies.missingFromScene(), Needs());
     enemies.player = {};
