@@ -74,7 +74,7 @@ TEST_F(DamagedScene, AReferenceThatTheGameCannotDoWithoutIsNamedWithItsComponent
         {"scene/tracks/areas.yaml", "        resourceWhenPlayerStarts: tracks/coast.txt\n",
          "scene/tracks/areas.yaml:22: VEdevodov3DArea needs a resourceWhenPlayerStarts"},
         {"scene/track_menu.yaml", "            area: CanyonArea\n",
-         ": VEdevodovGameController needs an area for \"Dust Devil Canyon\" of its trackMenuEntries"},
+         ": VEdevodovGameController needs an area for trackMenuEntries.1, \"Dust Devil Canyon\""},
         {"scene/camera.yaml", "        actor: Player\n", "scene/camera.yaml:11: VEdevodovCamera needs an actor"},
     };
     for (const Case& each : cases) {

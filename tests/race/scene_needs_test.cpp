@@ -66,7 +66,7 @@ TEST_F(SceneNeeds, EveryTrackOfTheMenuHasARoadAndTheGameARoadToCopyItInto) {
     entry("Dust Devil Canyon", "");
     game.roadObject = {};
     EXPECT_EQ(game.missingFromScene(),
-              Needs({"needs an area for \"Dust Devil Canyon\" of its trackMenuEntries: that is the road raced there",
+              Needs({"needs an area for trackMenuEntries.4, \"Dust Devil Canyon\": that is the road raced there",
                      "needs a roadObject: a chosen track's road is copied into it"}));
 }
 
