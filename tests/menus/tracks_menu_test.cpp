@@ -50,7 +50,7 @@ TEST_F(TracksMenu, ATrackWhoseAreaHasNoRoadLeavesTheMenuOpen) {
     TrackMenuEntry& nowhere = addEntry("Nowhere");
     nowhere.area = empty;
     startInTracksMenu();
-    LogCapture log;
+    log.clear();
     EXPECT_FALSE(game.selectedTracksMenu(0, &nowhere, 0));
     EXPECT_TRUE(game.menu.tracksMenuVisible);
     EXPECT_TRUE(game.race.intro);
