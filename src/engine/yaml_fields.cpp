@@ -1,6 +1,7 @@
 #include "engine/yaml_fields.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -103,7 +104,16 @@ std::vector<YamlSource> YamlSource::items() const {
 std::vector<std::pair<YamlSource, YamlSource>> YamlSource::entries() const {
     if (!isNull() && !isMap()) fail("expected names with values");
     std::vector<std::pair<YamlSource, YamlSource>> result;
-    for (const auto& entry : node_) result.emplace_back(inner(entry.first), inner(entry.second));
+    std::set<std::string, std::less<>> names;
+    for (const auto& entry : node_) {
+        const YamlSource key = inner(entry.first);
+        // The later one would take the earlier one's place without a word, as when a line that began a list's entry is
+        // lost and the next entry's values run on into it.
+        if (entry.first.IsScalar() && !names.insert(entry.first.Scalar()).second) {
+            key.fail(fmt::format("\"{}\" is given twice", entry.first.Scalar()));
+        }
+        result.emplace_back(key, inner(entry.second));
+    }
     return result;
 }
 
@@ -116,12 +126,9 @@ std::optional<YamlSource> YamlSource::find(std::string_view key) const {
 }
 
 void YamlSource::allowOnly(std::initializer_list<std::string_view> keys, std::string_view owner) const {
-    std::vector<std::string> seen;
     for (const auto& [key, value] : entries()) {
         const std::string name = key.text();
         if (std::ranges::count(keys, name) == 0) key.fail(fmt::format("{} has no \"{}\"", owner, name));
-        if (std::ranges::count(seen, name) > 0) key.fail(fmt::format("\"{}\" is given twice", name));
-        seen.push_back(name);
     }
 }
 

@@ -31,7 +31,8 @@ bool copyTo(const TrackMenuEntry& track, VEdevodovEnemyController* enemies) {
 
 bool canStartTrack(const TrackMenuEntry& entry) {
     VEdevodov3DArea* area = entry.area.get();
-    if (!area || area->actionWhenPlayerStarts == FileAction::none) return true;
+    if (!area) return true;
+    // One that reads no text has its road in the scene, or none at all.
     if (area->getViewportLen() == 0) area->resetViewport();
     if (area->getViewportLen() == 0) {
         Log::warning(entry.name + ": the track has no road to ride");

@@ -142,12 +142,14 @@ int stepOf(Key key) {
 std::vector<std::string> VEdevodovGameController::missingForTracks() const {
     std::vector<std::string> missing;
     bool anyTrack = false;
-    for (const auto& entry : tracksMenu.trackMenuEntries) {
+    for (int i = 0; i < tracksMenu.entryCount(); ++i) {
+        const TrackMenuEntry* entry = tracksMenu.entryAt(i);
         if (!entry || !isTrack(*entry)) continue;
         anyTrack = true;
+        // The number too, since an entry without a name is a track as well.
         if (!entry->area) {
-            missing.push_back(fmt::format(
-                "needs an area for \"{}\" of its trackMenuEntries: that is the road raced there", entry->name));
+            missing.push_back(fmt::format("needs an area for trackMenuEntries.{}, \"{}\": that is the road raced there",
+                                          i, entry->name));
         }
     }
     if (anyTrack && !roadObject) missing.emplace_back("needs a roadObject: a chosen track's road is copied into it");

@@ -50,9 +50,10 @@ struct VEdevodovCamera::Placement {
     float deltaTime;
 };
 
-// Without a rider it would stand where it is, and the road would never be laid out farther than it is at the start.
+// Without a rider it takes its road from the scene, and shows it from its own road position. Without either it would
+// stand where it is, and the road would never be laid out farther than it is at the start.
 std::vector<std::string> VEdevodovCamera::missingFromScene() const {
-    if (actor) return {};
+    if (actor || area) return {};
     return {"needs an actor: it follows that rider, and lays the road out around it"};
 }
 

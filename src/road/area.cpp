@@ -38,7 +38,17 @@ void VEdevodov3DArea::onFrame() {
 
 std::vector<std::string> VEdevodov3DArea::missingFromScene() const {
     std::vector<std::string> missing;
-    if (actionWhenPlayerStarts == FileAction::none) return missing;
+    if (actionWhenPlayerStarts == FileAction::none) {
+        // Its road would then be empty: a title screen or a race with nothing to ride on, and not a line to say why.
+        const bool hasNoTrack =
+            old_slideDesigns.empty() && slideDesigns.empty() && super8KBuffers.empty() && designDefinitions.empty();
+        if (resourceWhenPlayerStarts && hasNoTrack) {
+            missing.emplace_back(
+                "needs an actionWhenPlayerStarts: nothing reads its resourceWhenPlayerStarts, and it has no slides or "
+                "definitions of its own");
+        }
+        return missing;
+    }
     if (!resourceWhenPlayerStarts) {
         missing.emplace_back("needs a resourceWhenPlayerStarts: its actionWhenPlayerStarts reads the track from it");
     }
@@ -46,7 +56,9 @@ std::vector<std::string> VEdevodov3DArea::missingFromScene() const {
     // has registered. Without any, every prop of every track would be missing.
     const bool readsDefinitions = actionWhenPlayerStarts != FileAction::loadSlides;
     if (readsDefinitions && !defaultAssetSource && object().activeInHierarchy()) {
-        missing.emplace_back("needs a defaultAssetSource: the templates that its track texts name are found there");
+        missing.emplace_back(
+            "needs a defaultAssetSource: the templates that its track texts name are found there (a track's area is "
+            "inactive, and uses the road's)");
     }
     return missing;
 }

@@ -71,10 +71,12 @@ TEST_F(DamagedScene, AReferenceThatTheGameCannotDoWithoutIsNamedWithItsComponent
          "scene/tracks/areas.yaml:7: GRoad needs a defaultAssetSource"},
         {"scene/road.yaml", "      VEdevodovGameController: {roadObject: Road}\n",
          ": VEdevodovGameController needs a roadObject"},
+        {"scene/tracks/areas.yaml", "        actionWhenPlayerStarts: loadSlidesAndDefinitions\n",
+         "scene/tracks/areas.yaml:7: GRoad needs an actionWhenPlayerStarts"},
         {"scene/tracks/areas.yaml", "        resourceWhenPlayerStarts: tracks/coast.txt\n",
          "scene/tracks/areas.yaml:22: VEdevodov3DArea needs a resourceWhenPlayerStarts"},
         {"scene/track_menu.yaml", "            area: CanyonArea\n",
-         ": VEdevodovGameController needs an area for \"Dust Devil Canyon\" of its trackMenuEntries"},
+         ": VEdevodovGameController needs an area for trackMenuEntries.1, \"Dust Devil Canyon\""},
         {"scene/camera.yaml", "        actor: Player\n", "scene/camera.yaml:11: VEdevodovCamera needs an actor"},
     };
     for (const Case& each : cases) {

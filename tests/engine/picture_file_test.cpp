@@ -101,5 +101,24 @@ TEST_F(PictureFiles, ADamagedPictureIsNamedWithWhatIsWrongWithIt) {
     }
 }
 
+TEST_F(PictureFiles, WhatADecoderMayPassOverIsNotTakenForDamage) {
+    const std::size_t idat = goodPng.find("IDAT") - 4;
+    const std::size_t idatLength = goodPng.size() - 12 - idat - 12;
+    const std::string beforeIdat = goodPng.substr(0, idat);
+    const std::string data = goodPng.substr(idat + 8, idatLength);
+    const std::string iend = goodPng.substr(goodPng.size() - 12);
+    std::string badSum = chunk("tEXt", std::string("Comment\0sky", 11));
+    badSum.back() = static_cast<char>(~badSum.back());
+    const std::pair<std::string, std::string> cases[] = {
+        {"an ancillary chunk whose check sum does not match", beforeIdat + badSum + goodPng.substr(idat)},
+        {"an animation's chunks", beforeIdat + chunk("acTL", std::string(8, '\1')) +
+                                      chunk("fcTL", std::string(26, '\0')) + goodPng.substr(idat)},
+        {"the data in three chunks, one of them empty",
+         beforeIdat + chunk("IDAT", data.substr(0, 3)) + chunk("IDAT") + chunk("IDAT", data.substr(3)) + iend},
+        {"bytes after the end", goodPng + "trailing"},
+    };
+    for (const auto& [what, bytes] : cases) EXPECT_EQ(errorOf(bytes), "no error") << what;
+}
+
 }  // namespace
 }  // namespace velzar

@@ -96,6 +96,8 @@ TEST_F(SceneFiles, AMistakeGivesOneLineWithItsPlace) {
         {"components: {Txet: {}}", "there is no component type \"Txet\""},
         {"components: {Text: {fontSize: big}}", "\"big\" is no number"},
         {"components: {Text: {alignment: up}}", "TextAlignment has no member \"up\""},
+        {"components: {Text: {fontSize: 10, fontSize: 12}}", "\"fontSize\" is given twice"},
+        {"components: {Text: {}, Text: {}}", "\"Text\" is given twice"},
         {"components: {Garage: {sign: Nowhere}}", "there is no object \"Nowhere\""},
         {"components: {Garage: {sign: A}}", "\"A\" has no Graphic"},
         {"components: {Garage: {wheels: A}}", "expected a list"},

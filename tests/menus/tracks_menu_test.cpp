@@ -44,6 +44,19 @@ TEST_F(TracksMenu, ATrackCanMoveTheRivalsLanesAndTheNextOnePutsThemBack) {
     EXPECT_EQ(rival.position, own);
 }
 
+TEST_F(TracksMenu, ATrackWhoseAreaHasNoRoadLeavesTheMenuOpen) {
+    auto& empty = make<VEdevodov3DArea>("Empty");
+    empty.object().setActive(false);
+    TrackMenuEntry& nowhere = addEntry("Nowhere");
+    nowhere.area = empty;
+    startInTracksMenu();
+    log.clear();
+    EXPECT_FALSE(game.selectedTracksMenu(0, &nowhere, 0));
+    EXPECT_TRUE(game.menu.tracksMenuVisible);
+    EXPECT_TRUE(game.race.intro);
+    EXPECT_EQ(log.warnings, std::vector<std::string>{"Nowhere: the track has no road to ride"});
+}
+
 TEST_F(TracksMenu, TheOkThatOpenedItSelectsNothing) {
     addEntry("Coast");
     game.setup.debugModeDisableIntros = false;

@@ -30,6 +30,8 @@ TEST_F(SceneNeeds, TheGameFindsItsRiderAndRoadWhereItsStartUpLooks) {
     chaseCamera.actor = {};
     EXPECT_EQ(chaseCamera.missingFromScene(),
               Needs({"needs an actor: it follows that rider, and lays the road out around it"}));
+    chaseCamera.area = road;
+    EXPECT_EQ(chaseCamera.missingFromScene(), Needs()) << "a camera that shows the road from a place of its own";
 
     EXPECT_EQ(enemies.missingFromScene(), Needs());
     enemies.player = {};
@@ -64,7 +66,7 @@ TEST_F(SceneNeeds, EveryTrackOfTheMenuHasARoadAndTheGameARoadToCopyItInto) {
     entry("Dust Devil Canyon", "");
     game.roadObject = {};
     EXPECT_EQ(game.missingFromScene(),
-              Needs({"needs an area for \"Dust Devil Canyon\" of its trackMenuEntries: that is the road raced there",
+              Needs({"needs an area for trackMenuEntries.4, \"Dust Devil Canyon\": that is the road raced there",
                      "needs a roadObject: a chosen track's road is copied into it"}));
 }
 

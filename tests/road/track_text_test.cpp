@@ -293,9 +293,14 @@ TEST_F(TrackTexts, AssetSourceKeepsItsEntriesAndItsLookupsInStep) {
     EXPECT_FALSE(source.getAssetPath(tree));
 }
 
-TEST_F(TrackTexts, AnAreaThatReadsATrackNeedsItsTextAndInPlayASourceOfTemplates) {
+TEST_F(TrackTexts, AnAreaNeedsTheTextThatItReadsAWayToReadItsTextAndInPlayASourceOfTemplates) {
     const std::string noText = "needs a resourceWhenPlayerStarts: its actionWhenPlayerStarts reads the track from it";
-    const std::string noSource = "needs a defaultAssetSource: the templates that its track texts name are found there";
+    const std::string noSource =
+        "needs a defaultAssetSource: the templates that its track texts name are found there (a track's area is "
+        "inactive, and uses the road's)";
+    const std::string noAction =
+        "needs an actionWhenPlayerStarts: nothing reads its resourceWhenPlayerStarts, and it has no slides or "
+        "definitions of its own";
     struct Case {
         FileAction action;
         bool text;
@@ -305,6 +310,7 @@ TEST_F(TrackTexts, AnAreaThatReadsATrackNeedsItsTextAndInPlayASourceOfTemplates)
     };
     const Case cases[] = {
         {FileAction::none, false, false, true, {}},
+        {FileAction::none, true, true, false, {noAction}},
         {FileAction::loadSlides, true, false, true, {}},
         {FileAction::loadSlides, false, true, true, {noText}},
         {FileAction::loadDefinitions, true, false, true, {noSource}},
@@ -324,6 +330,11 @@ TEST_F(TrackTexts, AnAreaThatReadsATrackNeedsItsTextAndInPlayASourceOfTemplates)
             << "actionWhenPlayerStarts " << static_cast<int>(each.action) << ", text " << each.text << ", source "
             << each.source << ", active " << each.active;
     }
+    // The text is of no use to one whose track is in the scene.
+    auto& own = scene().create("Own").addComponent<VEdevodov3DArea>();
+    own.resourceWhenPlayerStarts = std::make_shared<TextAsset>();
+    own.old_slideDesigns = u"--";
+    EXPECT_EQ(own.missingFromScene(), std::vector<std::string>());
 }
 
 }  // namespace
