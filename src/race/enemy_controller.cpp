@@ -97,17 +97,28 @@ void VEdevodovEnemyController::log(std::string_view message) const {
 }
 
 void VEdevodovEnemyController::log(std::string_view message, std::string_view what) const {
+    if (layingGrid) {
+        log(message);
+        return;
+    }
     const std::string prefix = GUtils::typeNamePref(*this);
     GUtils::logRepeating(GUtils::INFO, prefix + std::string(message), prefix + std::string(what));
 }
 
 void VEdevodovEnemyController::setLevelImpl(int level) {
     applyLevel(difficulty, level);
-    log(fmt::format("setLevelImpl: Set difficulty Level {}, max enemies {}, spawn interval {}, logic interval {}, "
-                    "logic probability {}",
-                    level, difficulty.maxSpawnedEnemies, floatText(difficulty.spawnCycleInterval),
-                    floatText(difficulty.evalLogicInterval), floatText(difficulty.evalLogicProbability)),
-        "setLevelImpl: Set difficulty Level");
+    const std::string line = fmt::format(
+        "setLevelImpl: Set difficulty Level {}, max enemies {}, spawn interval {}, logic interval {}, logic "
+        "probability {}",
+        level, difficulty.maxSpawnedEnemies, floatText(difficulty.spawnCycleInterval),
+        floatText(difficulty.evalLogicInterval), floatText(difficulty.evalLogicProbability));
+    // Only checkpoints and laps raise it, and a track can put those at every slide; the first level comes with a start
+    // or a restart, which the player makes.
+    if (level <= 1) {
+        log(line);
+    } else {
+        log(line, "setLevelImpl: Set difficulty Level");
+    }
 }
 
 std::vector<VEdevodovActor*> VEdevodovEnemyController::getEnemyActorsImpl() const {

@@ -191,7 +191,8 @@ private:
     // enemy_controller.cpp
     void log(std::string_view message) const;
     /// For a line that a track can make come at every slide, or at every frame once its checkpoints have raised the
-    /// level far enough: folded with the others that share `what`, the line without its changing numbers.
+    /// level far enough: folded with the others that share `what`, the line without its changing numbers. The lines of
+    /// the grid are not folded: a restart soon after another, or a grid of one kind, would lose the riders it places.
     void log(std::string_view message, std::string_view what) const;
     float playerZ() const;
     float playerSpeed() const;
@@ -218,6 +219,9 @@ private:
     void turnPlayer(const Contact& contact, float speedDelta, float deltaTime) const;
     void showDebugBoxes(const VEdevodovActor& playerRider, const VEdevodovActor& enemy) const;
     void hideDebugBoxes() const;
+
+    /// While a start or a restart lays the grid: its lines are each told, as only the player's action brings them.
+    bool layingGrid = false;
 
     VELZAR_FIELDS(VEdevodovEnemyController, (VEdevodovController),
                   (player, enemies, initialEnemies, enemyParent, labelContainer, label1, label2, spawnBehindPlayer,

@@ -55,6 +55,7 @@ void nudge(SceneObject& parent) {
 }  // namespace
 
 void VEdevodovEnemyController::initialSpawnImpl() {
+    layingGrid = true;
     while (!enemyInstances.empty()) {
         removeEnemyFromEverywhere(static_cast<int>(enemyInstances.size()) - 1, *enemyInstances.back());
     }
@@ -75,6 +76,7 @@ void VEdevodovEnemyController::initialSpawnImpl() {
         rider.speed = {};
         rider.isBehindPlayer = false;
     }
+    layingGrid = false;
 }
 
 void VEdevodovEnemyController::trySpawnCycle() {

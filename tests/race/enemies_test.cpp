@@ -113,6 +113,26 @@ TEST_F(Enemies, RaceGridReplacesTheFieldAndDealsOutTheStartSpeeds) {
     EXPECT_EQ(speeds, (std::set<float>{25, 35, 45, 55, 65}));
 }
 
+TEST_F(Enemies, EveryRestartTellsEachRiderItRemovesAndPlacesAndItsLevel) {
+    addPrototype();
+    enemies.initialEnemies.assign(3, {.enemyIndex = 0, .position = {1, 0, 8}, .initialVelocity = {}});
+    start();
+    log.clear();
+    // Two restarts in one moment, as the way back to the title and the next race can be, each with a grid of one kind.
+    for (int restart = 0; restart < 2; ++restart) {
+        VEdevodovEnemyController::setLevel(1);
+        VEdevodovEnemyController::initialSpawn();
+    }
+    const struct {
+        std::string_view line;
+        int count;
+    } cases[] = {{"setLevelImpl: Set difficulty Level 1,", 2},
+                 {"destroyEnemy: will destroy enemy #", 3},
+                 {"spawnEnemy: spawn enemy #0 ", 6},
+                 {"(Repeated ", 0}};
+    for (const auto& c : cases) EXPECT_EQ(log.count(c.line), c.count) << c.line;
+}
+
 TEST_F(Enemies, TrackOverrideOfTheLanesCanBeUndone) {
     EnemyProperties& prototype = addPrototype();
     EXPECT_FALSE(prototype.restorePosition());
