@@ -95,6 +95,9 @@ public:
         check(value == value ? sqlite3_bind_double(statement_, index, value)
                              : sqlite3_bind_blob(statement_, index, &value, sizeof value, SQLITE_TRANSIENT));
     }
+    void bind(int index, const SettingsValue& value) {
+        std::visit([&](const auto& v) { bind(index, v); }, value);
+    }
 
     /// False after the last row, and it can then be run again.
     bool nextRow() {
@@ -307,7 +310,7 @@ private:
         Statement insert(database_.get(), "INSERT OR IGNORE INTO settings (key, value) VALUES (?1, ?2)");
         for (const auto& [key, value] : carried_) {
             insert.bind(1, key);
-            std::visit([&](const auto& v) { insert.bind(2, v); }, value);
+            insert.bind(2, value);
             insert.run();
         }
         execute("COMMIT");
@@ -459,7 +462,7 @@ private:
         for (const auto& [key, value] : changes) {
             Statement& statement = value ? store : erase;
             statement.bind(1, key);
-            if (value) std::visit([&](const auto& v) { store.bind(2, v); }, *value);
+            if (value) store.bind(2, *value);
             statement.run();
         }
     }
