@@ -169,8 +169,7 @@ public:
         } else if (!error->meansDamage() || error->refusesWrites) {
             startFrom(readWithoutLocks(file_));
         }
-        // A lock is soon let go of: it is reported only if a save is still locked out as the store closes.
-        if (!error->isBusy()) reportOnce(error->what());
+        reportUnlessBusy(*error);
     }
 
     SettingsFile(const SettingsFile&) = delete;
@@ -419,7 +418,7 @@ private:
             return true;
         }
         lastFailure_ = error;
-        if (!error->isBusy()) reportOnce(error->what());
+        reportUnlessBusy(*error);
         return false;
     }
 
@@ -445,8 +444,7 @@ private:
             // The store may have taken in what it meant to write, which the file now lacks.
             if (begun) knownVersion_.reset();
             lastFailure_ = error;
-            // A lock is let go of soon; anything else the player should hear of at once.
-            if (!error.isBusy()) reportOnce(error.what());
+            reportUnlessBusy(error);
             return false;
         }
         if (reported_) {
@@ -465,6 +463,12 @@ private:
             if (value) store.bind(2, *value);
             statement.run();
         }
+    }
+
+    /// A lock is soon let go of: it is reported only if a save is still locked out as the store closes. Anything else
+    /// the player should hear of at once.
+    void reportUnlessBusy(const SqliteError& error) {
+        if (!error.isBusy()) reportOnce(error.what());
     }
 
     /// Once until the next save that is made.
