@@ -309,9 +309,7 @@ TEST(SettingsFile, AReadOnlyFileIsReadAndKeptAsItIs) {
         }
         _exit(sound ? 0 : 1);
     }
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << "read-only file not read, or not reported once";
+    EXPECT_EQ(exitStatusOf(child), 0) << "read-only file not read, or not reported once";
     EXPECT_TRUE(contentsOf(file) == before);
     EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
 }
