@@ -230,7 +230,7 @@ public:
     std::vector<UndefinedCharacter> undefinedDesignCharacters() const;
     /// One error line that names the track text.
     void reportUndefinedCharacters() const;
-    /// By character code: those that this area or one of its external ones defines.
+    /// By character code: those that this area or, in turn, one of its external ones defines.
     std::vector<bool> definedCharacters() const;
     /// The file of the track text, for the lines that report its mistakes; else the area's name.
     std::string trackName() const;

@@ -113,7 +113,7 @@ void addMistake(Mistakes& mistakes, const Section& section, std::string_view suf
     mistakes.push_back(section.key(suffix) + ": " + std::string(problem));
 }
 
-/// Checks that a field that is written reads as `count` numbers, each NaN where it does not.
+/// Checks that a field that is written reads as the numbers in `read`, each NaN where it does not.
 void checkNumbers(Mistakes& mistakes, const Section& section, std::string_view suffix,
                   std::initializer_list<float> read) {
     const MaybeText text = section.find(suffix);

@@ -15,21 +15,6 @@ constexpr std::size_t charactersNamed = 10;  ///< In one line. Each further one 
 
 using CharacterFlags = std::vector<bool>;  ///< By character code.
 
-/// The characters that this area or, in turn, one of its external areas defines.
-CharacterFlags charactersDefinedBy(const VEdevodov3DArea& area) {
-    CharacterFlags defined(std::size_t{1} << 16);
-    std::vector<const VEdevodov3DArea*> asked{&area};
-    for (std::size_t next = 0; next < asked.size(); ++next) {
-        for (const DefinitionPtr& definition : asked[next]->designDefinitions) {
-            if (definition) defined[definition->name] = true;
-        }
-        for (const Handle<VEdevodov3DArea> external : asked[next]->externalDesignDefinitions) {
-            if (external && std::ranges::count(asked, external.get()) == 0) asked.push_back(external.get());
-        }
-    }
-    return defined;
-}
-
 /// "2 design characters that no definition defines are used on 9 slides: 'a' on 7, '~' on 2".
 std::string undefinedCharactersText(const std::vector<UndefinedCharacter>& undefined) {
     long slides = 0;
@@ -49,7 +34,7 @@ std::string undefinedCharactersText(const std::vector<UndefinedCharacter>& undef
 }  // namespace
 
 std::vector<UndefinedCharacter> VEdevodov3DArea::undefinedDesignCharacters() const {
-    const CharacterFlags defined = charactersDefinedBy(*this);
+    const CharacterFlags defined = definedCharacters();
     std::vector<UndefinedCharacter> undefined;
     std::vector<int> found(defined.size(), -1);  // Where each character is in `undefined`.
     const auto count = [&](const std::u16string& design) {
@@ -77,7 +62,17 @@ void VEdevodov3DArea::reportUndefinedCharacters() const {
 }
 
 std::vector<bool> VEdevodov3DArea::definedCharacters() const {
-    return charactersDefinedBy(*this);
+    CharacterFlags defined(std::size_t{1} << 16);
+    std::vector<const VEdevodov3DArea*> asked{this};
+    for (std::size_t next = 0; next < asked.size(); ++next) {
+        for (const DefinitionPtr& definition : asked[next]->designDefinitions) {
+            if (definition) defined[definition->name] = true;
+        }
+        for (const Handle<VEdevodov3DArea> external : asked[next]->externalDesignDefinitions) {
+            if (external && std::ranges::count(asked, external.get()) == 0) asked.push_back(external.get());
+        }
+    }
+    return defined;
 }
 
 std::string VEdevodov3DArea::trackName() const {

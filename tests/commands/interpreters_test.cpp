@@ -9,6 +9,14 @@
 namespace velzar {
 namespace {
 
+/// The lines that hold `part`, in order.
+std::vector<std::string> linesHolding(const std::vector<std::string>& lines, std::string_view part) {
+    std::vector<std::string> holding;
+    std::ranges::copy_if(lines, std::back_inserter(holding),
+                         [part](const std::string& line) { return line.find(part) != line.npos; });
+    return holding;
+}
+
 /// Every test runs once from the text and once compiled by the road's table, since both must mean the same.
 class Commands : public RaceRig, public testing::WithParamInterface<bool> {
 public:
@@ -99,12 +107,7 @@ TEST_P(Commands, EveryWordOfTheControllerActsOnWhatItNames) {
 }
 
 TEST_P(Commands, WhatTheyChangeIsLoggedOnceAWhileForEachSetting) {
-    const auto changes = [&] {
-        std::vector<std::string> lines;
-        std::ranges::copy_if(log.lines, std::back_inserter(lines),
-                             [](const auto& line) { return line.find("\t+") != line.npos; });
-        return lines;
-    };
+    const auto changes = [&] { return linesHolding(log.lines, "\t+"); };
     // What a setting is left at: the title's track sets the dust's density twice in one definition.
     std::string many = "fog.far 2";
     for (int i = 1; i < 999; ++i) many += fmt::format(";fog.near {}", i);
@@ -123,12 +126,7 @@ TEST_P(Commands, WhatTheyChangeIsLoggedOnceAWhileForEachSetting) {
 }
 
 TEST_P(Commands, TheTextRunTellsEachCommandOnceAWhileForEachWord) {
-    const auto told = [&] {
-        std::vector<std::string> lines;
-        std::ranges::copy_if(log.lines, std::back_inserter(lines),
-                             [](const auto& line) { return line.find(" performCommands: ") != line.npos; });
-        return lines;
-    };
+    const auto told = [&] { return linesHolding(log.lines, " performCommands: "); };
     perform("value 3;if 4;fog.near 2;endif;fog.near 3", 120);
     perform("value 3;if 4;fog.near 2;endif;fog.near 3", 121);
     if (GetParam()) {
@@ -193,12 +191,7 @@ TEST_P(Commands, MistakesNameTheirTrackAndDefinitionOnceHoweverOftenTheyArePasse
         {"var x", "performCommandsFor: variable x is unknown or does not exist."},
     };
     // A checkpoint also has its own lines.
-    const auto mistakes = [&] {
-        std::vector<std::string> lines;
-        std::ranges::copy_if(log.errors, std::back_inserter(lines),
-                             [](const std::string& line) { return line.find("tracks/x.txt") != line.npos; });
-        return lines;
-    };
+    const auto mistakes = [&] { return linesHolding(log.errors, "tracks/x.txt"); };
     for (const auto& [text, line] : cases) {
         const DesignDefinition definition{.command = text, .file = "tracks/x.txt", .key = "definition.s"};
         log.clear();
