@@ -27,11 +27,9 @@ std::ifstream openSound(const std::filesystem::path& file) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (error) throw DataError(fmt::format("{}: {}", file.string(), error.message()));
-    if (std::filesystem::is_directory(status)) throw DataError(file.string() + ": Is a directory");
-    // Opening a pipe would wait for a writer.
-    if (!std::filesystem::is_regular_file(status)) throw DataError(file.string() + ": is not a regular file");
-    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > AudioClip::largestFile) {
-        throw DataError(file.string() + ": is larger than 1 GiB");
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (const std::string_view unfit = AudioClip::unfitFile(status.type(), error ? 0 : size); !unfit.empty()) {
+        throw DataError(fmt::format("{}: {}", file.string(), unfit));
     }
     errno = 0;
     std::ifstream opened(file, std::ios::binary);
