@@ -22,6 +22,12 @@ std::shared_ptr<T> cached(Assets::ByName<T>& cache, const std::string& name, Loa
     return asset;
 }
 
+/// With the cause that `errno` holds, if any.
+DataError cannotBeRead(const std::filesystem::path& file) {
+    return DataError(fmt::format("{}: cannot be read{}", file.string(),
+                                 errno != 0 ? ": " + std::generic_category().message(errno) : ""));
+}
+
 /// It is read a piece at a time, since a file in its place may be of any size.
 std::ifstream openSound(const std::filesystem::path& file) {
     std::error_code error;
@@ -33,10 +39,7 @@ std::ifstream openSound(const std::filesystem::path& file) {
     }
     errno = 0;
     std::ifstream opened(file, std::ios::binary);
-    if (!opened) {
-        throw DataError(fmt::format("{}: cannot be read{}", file.string(),
-                                    errno != 0 ? ": " + std::generic_category().message(errno) : ""));
-    }
+    if (!opened) throw cannotBeRead(file);
     return opened;
 }
 
@@ -57,8 +60,7 @@ std::string Assets::readFile(const std::string& path) const {
     errno = 0;
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
         // Without a cause the file has shrunk since its size was taken.
-        throw DataError(fmt::format("{}: cannot be read{}", file.string(),
-                                    errno != 0 ? ": " + std::generic_category().message(errno) : ""));
+        throw cannotBeRead(file);
     }
     return bytes;
 }
