@@ -22,23 +22,24 @@ std::shared_ptr<T> cached(Assets::ByName<T>& cache, const std::string& name, Loa
     return asset;
 }
 
+/// With the cause that `errno` holds, if any.
+DataError cannotBeRead(const std::filesystem::path& file) {
+    return DataError(fmt::format("{}: cannot be read{}", file.string(),
+                                 errno != 0 ? ": " + std::generic_category().message(errno) : ""));
+}
+
 /// It is read a piece at a time, since a file in its place may be of any size.
 std::ifstream openSound(const std::filesystem::path& file) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (error) throw DataError(fmt::format("{}: {}", file.string(), error.message()));
-    if (std::filesystem::is_directory(status)) throw DataError(file.string() + ": Is a directory");
-    // Opening a pipe would wait for a writer.
-    if (!std::filesystem::is_regular_file(status)) throw DataError(file.string() + ": is not a regular file");
-    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > AudioClip::largestFile) {
-        throw DataError(file.string() + ": is larger than 1 GiB");
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (const std::string_view unfit = AudioClip::unfitFile(status.type(), error ? 0 : size); !unfit.empty()) {
+        throw DataError(fmt::format("{}: {}", file.string(), unfit));
     }
     errno = 0;
     std::ifstream opened(file, std::ios::binary);
-    if (!opened) {
-        throw DataError(fmt::format("{}: cannot be read{}", file.string(),
-                                    errno != 0 ? ": " + std::generic_category().message(errno) : ""));
-    }
+    if (!opened) throw cannotBeRead(file);
     return opened;
 }
 
@@ -59,8 +60,7 @@ std::string Assets::readFile(const std::string& path) const {
     errno = 0;
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
         // Without a cause the file has shrunk since its size was taken.
-        throw DataError(fmt::format("{}: cannot be read{}", file.string(),
-                                    errno != 0 ? ": " + std::generic_category().message(errno) : ""));
+        throw cannotBeRead(file);
     }
     return bytes;
 }

@@ -16,16 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const fs::path& file) {
-    return assets().readFile((sourceFolder() / file).string());
-}
-
 TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
     // The click has three pages: the first header, the other two that hold the code books, and its sound.
-    const std::string click = bytesOf("data/sounds/menu_click.ogg");
+    const std::string click = sourceBytes("data/sounds/menu_click.ogg");
     const std::vector<std::size_t> clickPages = pagesOf(click);
     ASSERT_EQ(clickPages.size(), 3U);
-    const std::string engine = bytesOf("data/sounds/engine.ogg");
+    const std::string engine = sourceBytes("data/sounds/engine.ogg");
     const std::vector<std::size_t> enginePages = pagesOf(engine);
     std::string notVorbis = click;
     notVorbis.replace(notVorbis.find("vorbis"), 6, "vorbiz");
@@ -67,7 +63,7 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
         {"empty.ogg", "", ": is empty" + lost},
         {"text.ogg", "no sound", ": not an Ogg Vorbis file" + lost},
         {"other_codec.ogg", withFreshChecksums(notVorbis), ": not an Ogg Vorbis file" + lost},
-        {"three_channels.ogg", bytesOf("tests/engine/sounds/three_channels.ogg"),
+        {"three_channels.ogg", sourceBytes("tests/engine/sounds/three_channels.ogg"),
          ": has 3 channels, but only one or two can be played" + lost},
     };
     const float clickLength = 7056 / 44100.0f;
@@ -96,9 +92,9 @@ TEST(SoundFiles, OneThatCannotBeOpenedIsNamedWithItsCauseAndLeftSilent) {
     fs::create_directory(folder.path() / "folder.ogg");
     ASSERT_EQ(mkfifo((folder.path() / "pipe.ogg").c_str(), 0600), 0);
     // Without a limit, it would be read to its end.
-    folder.write("huge.ogg", bytesOf("data/sounds/menu_click.ogg"));
+    folder.write("huge.ogg", sourceBytes("data/sounds/menu_click.ogg"));
     fs::resize_file(folder.path() / "huge.ogg", std::uintmax_t{1} << 40);
-    folder.write("locked.ogg", bytesOf("data/sounds/menu_click.ogg"));
+    folder.write("locked.ogg", sourceBytes("data/sounds/menu_click.ogg"));
     fs::permissions(folder.path(), fs::perms::all);
     fs::permissions(folder.path() / "locked.ogg", fs::perms::none);
     for (const auto& [name, cause] : {std::pair("gone.ogg", "No such file or directory"),

@@ -110,8 +110,8 @@ TEST_F(Sound, ACloneSoundsFromItsSideUntilItIsDestroyed) {
 }
 
 TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
-    const std::string rumble = assets().readFile((sourceFolder() / "data/sounds/engine.ogg").string());
-    const std::string click = assets().readFile((sourceFolder() / "data/sounds/menu_click.ogg").string());
+    const std::string rumble = sourceBytes("data/sounds/engine.ogg");
+    const std::string click = sourceBytes("data/sounds/menu_click.ogg");
     const std::string middleFlipped = flipped(rumble, rumble.find("OggS", rumble.size() / 2) + 100);
     const std::string headersFlipped = flipped(click, click.size() / 2 - 8, 16);
     const std::vector<std::size_t> rumblePages = pagesOf(rumble);
@@ -131,7 +131,7 @@ TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
          ": damaged: it is left silent", false},
         {"empty.ogg", "", ": is empty: it is left silent", false},
         {"text.ogg", "no sound", ": not an Ogg Vorbis file: it is left silent", false},
-        {"three_channels.ogg", assets().readFile((sourceFolder() / "tests/engine/sounds/three_channels.ogg").string()),
+        {"three_channels.ogg", sourceBytes("tests/engine/sounds/three_channels.ogg"),
          ": has 3 channels, but only one or two can be played: it is left silent", false},
         {"gone.ogg", std::nullopt, ": No such file or directory: it is left silent", false},
     };
@@ -174,7 +174,7 @@ TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
 
 TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
     const TemporaryFolder folder;
-    const std::string rumble = assets().readFile((sourceFolder() / "data/sounds/engine.ogg").string());
+    const std::string rumble = sourceBytes("data/sounds/engine.ogg");
     for (const char* name : {"clip.ogg", "damaged_clip.ogg", "music.ogg", "damaged_music.ogg", "piped_clip.ogg",
                              "piped_music.ogg", "grown_music.ogg"}) {
         folder.write(name, rumble);

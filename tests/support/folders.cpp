@@ -4,10 +4,16 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/assets.hpp"
+
 namespace velzar {
 
 std::filesystem::path sourceFolder() {
     return SOURCE_FOLDER;
+}
+
+std::string sourceBytes(const std::filesystem::path& file) {
+    return assets().readFile((sourceFolder() / file).string());
 }
 
 TemporaryFolder::TemporaryFolder() {

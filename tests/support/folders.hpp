@@ -2,12 +2,16 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace velzar {
 
 /// The top of the source tree.
 std::filesystem::path sourceFolder();
+
+/// The bytes of a file below the top of the source tree, such as "data/sounds/engine.ogg".
+std::string sourceBytes(const std::filesystem::path& file);
 
 /// A new empty folder that is removed with everything in it.
 class TemporaryFolder {

@@ -1,6 +1,6 @@
 #include "support/ogg_pages.hpp"
 
-#include <cstdint>
+#include <boost/crc.hpp>
 
 namespace velzar {
 namespace {
@@ -23,15 +23,13 @@ std::vector<std::size_t> pagesOf(const std::string& bytes) {
 
 std::string withFreshChecksums(std::string bytes) {
     constexpr std::size_t checksumAt = 22;
-    constexpr std::uint32_t polynomial = 0x04c11db7;
+    // Over the whole page with its own checksum taken as 0: neither reflected nor inverted, unlike a PNG chunk's.
+    using PageChecksum = boost::crc_optimal<32, 0x04c11db7, 0, 0, false, false>;
     for (const std::size_t page : pagesOf(bytes)) {
         for (std::size_t i = 0; i < 4; ++i) bytes[page + checksumAt + i] = 0;
-        std::uint32_t sum = 0;
-        for (std::size_t i = page; i < page + pageSize(bytes, page); ++i) {
-            sum ^= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 24;
-            for (int bit = 0; bit < 8; ++bit) sum = (sum & 0x80000000U) != 0 ? sum << 1 ^ polynomial : sum << 1;
-        }
-        for (std::size_t i = 0; i < 4; ++i) bytes[page + checksumAt + i] = static_cast<char>(sum >> (8 * i));
+        PageChecksum sum;
+        sum.process_bytes(bytes.data() + page, pageSize(bytes, page));
+        for (std::size_t i = 0; i < 4; ++i) bytes[page + checksumAt + i] = static_cast<char>(sum.checksum() >> (8 * i));
     }
     return bytes;
 }

@@ -35,13 +35,16 @@ std::FILE* openRegularFile(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) throw fault("cannot be read: " + std::generic_category().message(errno));
     struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const bool known = fstat(descriptor, &status) == 0;
+    using enum std::filesystem::file_type;
+    const std::filesystem::file_type type = !known                    ? unknown
+                                            : S_ISREG(status.st_mode) ? regular
+                                            : S_ISDIR(status.st_mode) ? directory
+                                                                      : unknown;
+    const auto size = static_cast<std::uintmax_t>(known ? status.st_size : 0);
+    if (const std::string_view unfit = AudioClip::unfitFile(type, size); !unfit.empty()) {
         close(descriptor);
-        throw fault(S_ISDIR(status.st_mode) ? "Is a directory" : "is not a regular file");
-    }
-    if (static_cast<std::uintmax_t>(status.st_size) > AudioClip::largestFile) {
-        close(descriptor);
-        throw fault("is larger than 1 GiB");
+        throw fault(std::string(unfit));
     }
     fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     std::FILE* const opened = fdopen(descriptor, "rb");
