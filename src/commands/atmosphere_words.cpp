@@ -69,9 +69,16 @@ void setFloorTexture(const Call& call) {
 
 void addFloorWords(Meanings& meanings) {
     meanings["floor.transition"] = {[](const Call& call) {
-        const float seconds = GUtilsScript::getArgFloat(call.args);
-        // The next blend then takes the usual time.
-        if (!std::isfinite(seconds)) reportArgument(call, "a number");
+        float seconds = GUtilsScript::getArgFloat(call.args);
+        // Put right here, where its place is known: the blend would reset it each time that it begins, and could not
+        // say where it was written. A long one the blend shortens to its longest.
+        if (!(seconds > 0)) {
+            reportArgument(call, !std::isfinite(seconds) ? "a number" : "a number of seconds above 0",
+                           "reset to " + floatText(FloorBlendState::defaultSpeed));
+            seconds = FloorBlendState::defaultSpeed;
+        } else if (!std::isfinite(seconds)) {
+            reportArgument(call, "a number");
+        }
         setFloorTransition(call, seconds);
     }};
     meanings["floor.transition.reset"] = {[](const Call& call) { setFloorTransition(call, 1); }};

@@ -63,10 +63,11 @@ void reportMistake(const CommandRun& run, const std::function<std::string(std::s
                           [&] { return line(std::to_string(run.z)); });
 }
 
-void reportArgument(const Call& call, std::string_view needs) {
+void reportArgument(const Call& call, std::string_view needs, std::string_view instead) {
     reportMistake(call.run, [&](std::string_view z) {
-        return fmt::format("Command '{}' needs {}{}, source:(name={}, z={}, designLine=-)", call.word, needs,
-                           call.args ? fmt::format(", not '{}'", *call.args) : "", call.run.sourcename, z);
+        return fmt::format("Command '{}' needs {}{}{}, source:(name={}, z={}, designLine=-)", call.word, needs,
+                           call.args ? fmt::format(", not '{}'", *call.args) : "",
+                           instead.empty() ? "" : fmt::format(", {}", instead), call.run.sourcename, z);
     });
 }
 

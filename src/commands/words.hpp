@@ -58,8 +58,8 @@ void logChanges();
 /// Reports a mistake in the run's commands: once, with their place in the track, when they are a definition's.
 /// `line(z)` gives the line for a position on the road.
 void reportMistake(const CommandRun& run, const std::function<std::string(std::string_view z)>& line);
-/// "Command 'hour' needs a number, not 'noon'".
-void reportArgument(const Call& call, std::string_view needs);
+/// "Command 'hour' needs a number, not 'noon'", and then what is done instead when it is not plain.
+void reportArgument(const Call& call, std::string_view needs, std::string_view instead = "");
 /// Silent for a word that is known to be someone else's.
 void reportUnknown(const CommandRun& run, std::string_view word, std::string_view wholeCommand);
 void reportException(const CommandRun& run, const std::exception_ptr& error, std::string_view word,

@@ -266,6 +266,9 @@ DesignDefinition readDefinition(const AreaSetup& area, const Section& section, c
 }  // namespace
 
 void VEdevodov3DArea::loadTrackText() {
+    // Before anything can fail: the areas of the other tracks have no source of their own and find their templates in
+    // this one, however this area's own text reads.
+    TrackText::useAssetSource(*this);
     const std::string prefix = GUtils::typeNamePref(*this) + "resetViewport: ";
     if (!resourceWhenPlayerStarts) {
         Log::error(prefix + "there is no resourceWhenPlayerStarts to load.");
@@ -283,11 +286,12 @@ void VEdevodov3DArea::loadTrackText() {
         if (actionWhenPlayerStarts != FileAction::loadSlides) loadDefinitionsFromFileContents(map);
         // So reads a text that was emptied, or one that is no track text at all; the road's misses never name it.
         if (actionWhenPlayerStarts != FileAction::loadDefinitions && slideDesigns.empty()) {
-            Log::error(track.name + ": slides.main: there are no slides, so there is no road to ride");
+            TrackText::reportError(track.name, track.text,
+                                   "slides.main: there are no slides, so there is no road to ride");
         }
     } catch (const TrackText::Error& error) {
         static_cast<AreaTrack&>(*this) = std::move(earlier);
-        Log::error(track.name + ": " + error.what());
+        TrackText::reportError(track.name, track.text, error.what());
     }
 }
 

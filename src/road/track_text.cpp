@@ -2,19 +2,28 @@
 
 #include <charconv>
 #include <map>
+#include <set>
 
 #include <fmt/core.h>
 
 #include "core/logging.hpp"
+#include "engine/log.hpp"
 #include "road/area.hpp"
 #include "road/asset_source.hpp"
 
 namespace velzar::TrackText {
 namespace {
 
+/// The errors written about one file while it held one text.
+struct WrittenErrors {
+    std::size_t text = 0;  ///< Its hash.
+    std::set<std::string, std::less<>> errors;
+};
+
 struct WrittenReadings {
     /// By file: the warnings last written, or as many of them as were.
     std::map<std::string, std::vector<std::string>, std::less<>> warnings;
+    std::map<std::string, WrittenErrors, std::less<>> errors;
 };
 
 char16_t decode(const Escape& escape, std::u16string_view text) {
@@ -82,6 +91,13 @@ void reportReading(std::string_view file, const std::vector<std::string>& warnin
     if (warnings.size() > mostWarnings) {
         GUtils::logWarning(fmt::format("{}: {} more mistakes", file, warnings.size() - mostWarnings));
     }
+}
+
+void reportError(std::string_view file, std::string_view text, std::string_view error) {
+    auto [written, first] = statics<WrittenReadings>().errors.try_emplace(std::string(file));
+    const std::size_t hash = std::hash<std::string_view>()(text);
+    if (first || written->second.text != hash) written->second = {.text = hash, .errors = {}};
+    if (written->second.errors.emplace(error).second) Log::error(fmt::format("{}: {}", file, error));
 }
 
 void useAssetSource(const AreaSetup& area) {

@@ -69,8 +69,12 @@ std::string characterText(char16_t character);
 /// Nothing when they are those of the last reading of that file: the tracks menu and the road read each track that
 /// is started, and a restart reads it again.
 void reportReading(std::string_view file, const std::vector<std::string>& warnings);
+/// Writes an error that reading a track found, behind the file's name: once for as long as the file holds the same
+/// text. The road under the title reads its track as the game starts and again at its first frame, and a track's area
+/// and the road each read a track that is started.
+void reportError(std::string_view file, std::string_view text, std::string_view error);
 
-/// Lets the area's asset source resolve paths.
+/// Lets the area's asset source resolve paths, for this area and for every area that has none of its own.
 void useAssetSource(const AreaSetup& area);
 /// Enters a template that was read or written into that source, when the area asks for it.
 void registerTemplate(const AreaSetup& area, std::string_view path, Handle<SceneObject> prefab);

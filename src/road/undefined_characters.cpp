@@ -58,7 +58,8 @@ std::vector<UndefinedCharacter> VEdevodov3DArea::undefinedDesignCharacters() con
 void VEdevodov3DArea::reportUndefinedCharacters() const {
     const std::vector<UndefinedCharacter> undefined = undefinedDesignCharacters();
     if (undefined.empty()) return;
-    Log::error(trackName() + ": " + undefinedCharactersText(undefined));
+    const std::string_view text = resourceWhenPlayerStarts ? std::string_view(resourceWhenPlayerStarts->text) : "";
+    TrackText::reportError(trackName(), text, undefinedCharactersText(undefined));
 }
 
 std::vector<bool> VEdevodov3DArea::definedCharacters() const {

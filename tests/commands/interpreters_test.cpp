@@ -166,6 +166,29 @@ TEST_P(Commands, BadNumberIsReportedAndChangesNothing) {
     EXPECT_EQ(game.dustSettings.tmp_dustParticleDensityMultiplier, 1);
 }
 
+TEST_P(Commands, ABlendTimeThatTheGroundCannotTakeIsNamedWhereItIsWrittenOnceAndReset) {
+    FloorBlendState& blend = game.floorBlend;
+    blend.floorMaterial = std::make_shared<Material>();
+    blend.floorAlternativeTextures = {makeTexture(1, 1), makeTexture(1, 1)};
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "needs a number of seconds above 0, not '0', reset to 0.5, source:"},
+        {"-2", "needs a number of seconds above 0, not '-2', reset to 0.5, source:"},
+        {"nan", "needs a number, not 'nan', reset to 0.5, source:"},
+        {"", "needs a number, reset to 0.5, source:"},
+    };
+    for (const auto& [seconds, line] : cases) {
+        const std::string command = fmt::format("floor.transition{}{};floor.texture 1", *seconds ? " " : "", seconds);
+        const DesignDefinition definition{.command = command, .file = "tracks/x.txt", .key = "definition.f"};
+        log.clear();
+        // Each slide blends the ground anew.
+        for (int z = 120; z < 123; ++z) perform(command, z, &definition);
+        EXPECT_EQ(log.errors,
+                  std::vector<std::string>{"tracks/x.txt: definition.f.command: Command 'floor.transition' " +
+                                           std::string(line) + "(name=Road, z=120, designLine=-)"});
+        EXPECT_EQ(blend.floorMaterialRTCameraTransitionSpeed, FloorBlendState::defaultSpeed) << command;
+    }
+}
+
 TEST_P(Commands, UnknownWordsAndVariablesAreReportedAndPassedOver) {
     perform("hour12;;repeat 3;is 1;var speed;get;set 1;notify on");
     ASSERT_EQ(log.errors.size(), 4);

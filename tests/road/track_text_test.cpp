@@ -139,6 +139,34 @@ TEST_F(TrackTexts, ATextWithoutSlidesIsNamedAsNoRoad) {
     }
 }
 
+TEST_F(TrackTexts, ARoadWhoseTextDoesNotReadNamesItsOwnMistakeOnceAndStillLendsItsTemplatesToTheTracks) {
+    const std::string curve = "test.txt: slides.0.positionCurveTo: no member \"none \"";
+    // As the title's road is read when the game starts and again at its first frame.
+    play(oneTree + "slides.0.positionCurveTo:none \n");
+    road.reload();
+    EXPECT_EQ(log.count(curve), 1);
+
+    // A track's area waits for a race with no source of its own, and finds its templates in the road's.
+    auto& coast = scene().create("Coast").addComponent<VEdevodov3DArea>();
+    setTrack(coast, oneTree + "definition.t.prefabNth.0:Rock\n");
+    coast.resourceWhenPlayerStarts->name = "coast.txt";
+    coast.resetViewport();
+    EXPECT_EQ(log.count("coast.txt: "), 0) << GUtils::join(log.warnings, "\n");
+    const auto trees = std::ranges::find_if(coast.designDefinitions,
+                                            [](const DefinitionPtr& definition) { return definition->name == u't'; });
+    ASSERT_NE(trees, coast.designDefinitions.end());
+    EXPECT_EQ((*trees)->prefab.get(), &tree);
+    EXPECT_EQ((*trees)->prefabNth, SceneObjects{&rock});
+
+    const std::string undefined = "test.txt: 1 design characters that no definition defines are used on 1 slides";
+    play("slides.main:-x\nslides.0:\n");
+    road.reload();
+    EXPECT_EQ(log.count(undefined), 1);
+    // What another text of the same file says is new.
+    play("slides.main:-\nslides.0:t\nslides.0.positionCurveTo:none \n");
+    EXPECT_EQ(log.count(curve), 2);
+}
+
 TEST_F(TrackTexts, CharactersThatNoDefinitionDefinesAreNamedOnceAndTheirMissesDoNotFloodTheLog) {
     play("slides.main:--ab-a%09---------\nslides.0: c  c\nslides.1:d");
     EXPECT_EQ(log.count("test.txt: "), 1);
