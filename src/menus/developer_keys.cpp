@@ -95,6 +95,8 @@ void simulateCrash(const SettingRequest& request) {
 }  // namespace
 
 void obeyDeveloperKeys(const SettingRequest& request, float deltaTime) {
+    // Some of them act in every frame while held, so a second pass in a frame would double those too.
+    if (request.pass != SettingPass::frame) return;
     if (Input::getKeyDown(Key::T) || request.debugButtonDown("time.vbutt")) changeCountdown(request);
     if (Input::getKeyDown(Key::Digit0)) request.game.initPitlane(true);
     if (VEdevodovActor* player = request.game.playerActor.get()) jumpAlongRoad(request, *player);

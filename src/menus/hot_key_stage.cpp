@@ -3,7 +3,6 @@
 
 #include "core/number_text.hpp"
 #include "core/wraps.hpp"
-#include "engine/input.hpp"
 #include "menus/debug_overlay.hpp"
 #include "menus/developer_keys.hpp"
 #include "menus/frame_rate.hpp"
@@ -64,10 +63,10 @@ void switchHorizon(const SettingRequest& request) {
 
 int VEdevodovGameController::performUpdateSettingFromUpdate2(bool saveAction, int muxEntry, float muxValue,
                                                              bool /*muxEntryDoublePressed*/, bool shiftPressed,
-                                                             float time, float deltaTime) {
+                                                             float time, float deltaTime, SettingPass pass) {
     using namespace MUX_MENU_ENTRIES;
-    const SettingRequest request{*this, saveAction, muxEntry, muxValue, shiftPressed, time};
-    const auto asked = [muxEntry](int number, Key key) { return muxEntry == number || Input::getKeyDown(key); };
+    const SettingRequest request{*this, saveAction, muxEntry, muxValue, shiftPressed, time, pass};
+    const auto asked = [&request](int number, Key key) { return request.number == number || request.keyDown(key); };
 
     if (setup.debugMode) obeyDeveloperKeys(request, deltaTime);
     if (asked(BLUR, Key::I)) switchCameraBlur(request);
@@ -76,7 +75,7 @@ int VEdevodovGameController::performUpdateSettingFromUpdate2(bool saveAction, in
     if (asked(SKY, Key::K) || request.debugButtonDown("sky.vbutt")) stepSky(request);
     if (asked(FPS, Key::F) || request.debugButtonDown("fps.vbutt")) chooseFrameRate(request);
     capRunawayFrameRate(request);
-    if (Input::getKeyDown(Key::H)) switchHorizon(request);
+    if (request.keyDown(Key::H)) switchHorizon(request);
     updateDebugOverlay(*this, time);
     return muxEntry;
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/keys.hpp"
 #include "race/game_controller.hpp"
 
 namespace velzar {
@@ -14,6 +15,7 @@ struct SettingRequest {
     float value = -1;
     bool shift = false;
     float time = 0;
+    SettingPass pass = SettingPass::setting;
 
     /// Only with `saveAction`.
     void store(std::string_view key, float stored) const;
@@ -23,7 +25,14 @@ struct SettingRequest {
     /// Logs it too, after `logLead`.
     void announce(const std::string& text, std::string_view logLead = "") const;
 
-    /// The touch area of that name went down, in debug mode.
+    // What went down in this frame, as the frame's own pass sees it. Any other pass sees nothing, or a press that the
+    // frame obeys as well would count twice.
+    bool keyDown(Key key) const;
+    /// A named button of the engine's input.
+    bool buttonDown(std::string_view name) const;
+    /// A touch area.
+    bool areaDown(std::string_view name) const;
+    /// A touch area, in debug mode.
     bool debugButtonDown(std::string_view name) const;
 };
 

@@ -4,8 +4,6 @@
 #include "core/clock.hpp"
 #include "core/device.hpp"
 #include "core/wraps.hpp"
-#include "engine/input.hpp"
-#include "input/named_inputs.hpp"
 #include "menus/setting_request.hpp"
 #include "menus/stored_settings.hpp"
 #include "race/buttons.hpp"
@@ -72,15 +70,15 @@ void changeMusicTrack(const SettingRequest& request) {
 
 void controlMusic(const SettingRequest& request) {
     if (!request.game.music.musicSound) return;
-    const bool pressed = request.number == MUSIC || Input::getKeyDown(Key::M) || request.debugButtonDown("music.vbutt");
+    const bool pressed = request.number == MUSIC || request.keyDown(Key::M) || request.debugButtonDown("music.vbutt");
     if (pressed && !request.shift) toggleMusic(request);
     if (request.number == MUSICTRACK || (pressed && request.shift)) changeMusicTrack(request);
 }
 
 bool asksForRestart(const SettingRequest& request) {
-    if (request.number == RESTART || Input::getKeyDown(Key::R)) return true;
-    return request.game.race.timeUp && ((GUtils::isTvDevice() && Input::getButtonDown("Fire1")) ||
-                                        GUtilsInput::GetButtonDown(TouchArea::autoaccel));
+    if (request.number == RESTART || request.keyDown(Key::R)) return true;
+    return request.game.race.timeUp &&
+           ((GUtils::isTvDevice() && request.buttonDown("Fire1")) || request.areaDown(TouchArea::autoaccel));
 }
 
 /// A running race needs the request twice.
@@ -105,8 +103,8 @@ void restartWhenConfirmed(const SettingRequest& request) {
 
 int VEdevodovGameController::performUpdateSettingFromUpdate(bool saveAction, int muxEntry, float muxValue,
                                                             bool /*muxEntryDoublePressed*/, bool shiftPressed,
-                                                            float time) {
-    const SettingRequest request{*this, saveAction, muxEntry, muxValue, shiftPressed, time};
+                                                            float time, SettingPass pass) {
+    const SettingRequest request{*this, saveAction, muxEntry, muxValue, shiftPressed, time, pass};
     setAmounts(request);
     controlMusic(request);
     if (!menu.menuVisible && asksForRestart(request)) restartWhenConfirmed(request);

@@ -1,3 +1,7 @@
+#include <optional>
+
+#include <fmt/core.h>
+
 #include "engine/application.hpp"
 #include "menu_fixture.hpp"
 
@@ -47,6 +51,79 @@ TEST_F(HotKeysOverTheTitle, KStepsTheSkyOnFromWhatTheGraphicsChose) {
     game.performStartFinish();
     run(1);
     EXPECT_TRUE(game.skyVisibility.skyObjectVisible) << "in the race";
+}
+
+// A menu that opens or an entry of the tracks menu passes a setting through the dispatch inside a frame whose own pass
+// obeys the keys.
+class OnePress : public HotKeys {
+protected:
+    void SetUp() override {
+        addEntry("Coast");
+        addEntry("", "performance");
+    }
+
+    /// The hot keys that step a setting, and two of debug mode.
+    static constexpr Key steppingKeys[]{Key::I, Key::N, Key::L, Key::K, Key::H, Key::B, Key::O};
+    static constexpr const char* afterOnePress = "blur 1 mode 5 lights 0 sky FALSE horizon 1 model 2 overlay 1";
+
+    void knowSettings() {
+        game.setup.debugMode = true;
+        game.graphicsMode.enableCameraBlur = false;
+        game.graphicsMode.rendererMode = 4;
+        game.lights.lightMode = true;
+        game.skyVisibility.skyObjectVisibleAuto = true;
+        game.skyVisibility.horizonObjectVisible = false;
+        game.motion.behaviour = EnumBehaviourType::centered3D;
+        game.overlay.loggerEnabled = false;
+    }
+
+    std::string settingsOfTheKeys() const {
+        const SkyVisibilityState& sky = game.skyVisibility;
+        // Over the title the sky shows whatever was chosen.
+        const char* chosenSky = sky.skyObjectVisible && !sky.skyShownForIntro ? "TRUE" : "FALSE";
+        return fmt::format("blur {:d} mode {} lights {:d} sky {} horizon {:d} model {} overlay {:d}",
+                           game.graphicsMode.enableCameraBlur, game.graphicsMode.rendererMode, game.lights.lightMode,
+                           sky.skyObjectVisibleAuto ? "AUTO" : chosenSky, sky.horizonObjectVisible,
+                           static_cast<int>(game.motion.behaviour), game.overlay.loggerEnabled);
+    }
+
+    /// All of them down in one frame together with `other`, and up in the next.
+    void pressTogetherWith(std::optional<Key> other) {
+        std::vector<InputEvent> down;
+        std::vector<InputEvent> up;
+        for (const Key key : steppingKeys) down.emplace_back(KeyEvent{key, true});
+        if (other) down.emplace_back(KeyEvent{*other, true});
+        for (const InputEvent& event : down) up.emplace_back(KeyEvent{std::get<KeyEvent>(event).key, false});
+        stepWith(down);
+        stepWith(up);
+    }
+};
+
+TEST_F(OnePress, KeysThatOpenTheTracksMenuOverTheTitleCountOnce) {
+    game.setup.debugModeDisableIntros = false;
+    start();
+    knowSettings();
+    pressTogetherWith(std::nullopt);
+    ASSERT_TRUE(game.menu.tracksMenuVisible);
+    EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
+}
+
+TEST_F(OnePress, KeysPressedWithAStepOfThePerformanceEntryCountOnce) {
+    startInTracksMenu();
+    tap(Key::Down);
+    knowSettings();
+    pressTogetherWith(Key::Right);
+    EXPECT_EQ(currentLine(), "Performance Settings: 30fps (eco)");
+    EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
+}
+
+TEST_F(OnePress, KeysPressedWithTheRestartThatOpensTheTracksMenuCountOnce) {
+    start();
+    game.race.timeUp = true;
+    knowSettings();
+    pressTogetherWith(Key::R);
+    ASSERT_TRUE(game.menu.tracksMenuVisible);
+    EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
 }
 
 TEST_F(HotKeys, ShiftStepsBackAndChangesTheMusicTrack) {

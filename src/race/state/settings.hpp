@@ -8,6 +8,11 @@
 
 namespace velzar {
 
+/// Who carries a setting through the last two stages of the dispatch. Each frame makes one pass of its own, and only
+/// that pass obeys the keys and buttons that went down in the frame. A menu that opens, an entry of the tracks menu and
+/// the restore at start-up pass a setting alone, often inside a frame whose own pass is still to come.
+enum class SettingPass { setting, frame };
+
 struct DispatchState {
     bool autoLimitFrameRateIfMoreThan300fps = true;
     float lastTimeRestartPressed = 0;  ///< Game time of the last restart that asked to be confirmed.
