@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/assets.hpp"
 #include "engine/log.hpp"
 #include "engine/picture_file.hpp"
@@ -21,15 +23,32 @@ void setSwizzle(GLint colour, GLint alpha) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
 }
 
-/// False, after a line, when its file no longer reads: the texture then stays empty until it is shown again.
-bool readAgain(Texture& texture) {
+/// False, after a line, when its file no longer reads or holds more than the device can draw: the texture then stays
+/// empty until it is shown again. A picture of another size takes the texture to that size.
+bool readAgain(Texture& texture, int largestSize) {
+    std::shared_ptr<Texture> read;
     try {
-        texture.pixels = std::move(readPicture(texture.name)->pixels);
-        return true;
+        read = readPicture(texture.name);
     } catch (const DataError& error) {
         Log::error(std::string(error.what()) + "; it is left out until it is shown again");
         return false;
     }
+    if (read->width != texture.width || read->height != texture.height) {
+        const std::string change = fmt::format("{}: the picture is now {} x {} pixels, where it was {} x {}",
+                                               texture.name, read->width, read->height, texture.width, texture.height);
+        if (std::max(read->width, read->height) > largestSize) {
+            Log::error(
+                fmt::format("{}; it is larger than the {} pixels a side that this device draws, so it is left "
+                            "out until it is shown again",
+                            change, largestSize));
+            return false;
+        }
+        Log::warning(change + "; it is drawn at its new size");
+        texture.width = read->width;
+        texture.height = read->height;
+    }
+    texture.pixels = std::move(read->pixels);
+    return true;
 }
 
 }  // namespace
@@ -109,14 +128,18 @@ TextureStore::Entry& TextureStore::entryOf(const Texture& texture) {
 
 TextureStore::Entry& TextureStore::bound(Texture& texture) {
     Entry& entry = entryOf(texture);
-    const int width = std::clamp(texture.width, 1, largestSize_);
-    const int height = std::clamp(texture.height, 1, largestSize_);
-    if (entry.width != width || entry.height != height || entry.revision != texture.revision) {
+    // Each frame's sweep counts one idle frame, so a count over one means that a frame went by without it.
+    const bool shownAgain = entry.idleFrames > 1;
+    const bool isStale = entry.width != std::clamp(texture.width, 1, largestSize_) ||
+                         entry.height != std::clamp(texture.height, 1, largestSize_) ||
+                         entry.revision != texture.revision;
+    if (isStale || (entry.unread && shownAgain)) {
         entry.release();
-        entry.width = width;
-        entry.height = height;
         entry.revision = texture.revision;
-        if (!entry.onDemand || texture.renderTarget || readAgain(texture)) upload(texture, entry);
+        entry.unread = entry.onDemand && !texture.renderTarget && !readAgain(texture, largestSize_);
+        entry.width = std::clamp(texture.width, 1, largestSize_);
+        entry.height = std::clamp(texture.height, 1, largestSize_);
+        if (!entry.unread) upload(texture, entry);
     }
     entry.idleFrames = 0;
     glBindTexture(GL_TEXTURE_2D, entry.texture.name());

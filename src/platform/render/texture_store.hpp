@@ -26,7 +26,9 @@ public:
     void makeMask(Texture& texture);
     void writeMask(Texture& texture, int x, int y, int width, int height, const std::uint8_t* opacity);
 
-    /// From now on it takes memory only while it is in use. A picture comes back from its file, and a target black.
+    /// From now on it takes memory only while it is in use. A picture comes back from its file, at the size that the
+    /// file now has, and a target black. A file that does not read is read again when the picture is next shown after
+    /// a frame without it.
     void keepOnDemand(Texture& texture);
 
     /// Call it once a frame. It frees the copies of textures that no longer exist, and of idle on-demand ones.
@@ -44,6 +46,7 @@ private:
     struct Entry {
         std::weak_ptr<void> owner;  ///< The texture's device data, whose address cannot be reused while this lives.
         bool onDemand = false;
+        bool unread = false;  ///< Its file did not give a picture that could be drawn, when it was last shown.
         int idleFrames = 0;
         GlTexture texture;
         GlFramebuffer framebuffer;
