@@ -362,6 +362,16 @@ protected:
         draw();
     }
 
+    /// Shown in every other frame, and drawn at the end. `eachTime` runs before each frame that shows it.
+    template <class Change>
+    void blink(int frames, Change eachTime) {
+        for (int frame = 1; frame <= frames; ++frame) {
+            card.enabled = frame % 2 == frames % 2;
+            if (card.enabled) eachTime();
+            draw();
+        }
+    }
+
     /// Hidden for so many frames, and then drawn once.
     void showAfter(int hiddenFrames) {
         card.enabled = false;
@@ -370,6 +380,7 @@ protected:
         draw();
     }
 
+    static constexpr int aSecond = 60;  ///< In frames, as the store counts the time that a picture may be idle.
     static constexpr int framesToBeSetAside = 100;
     TemporaryFolder folder;
     Image& card = addGraphic<Image>();
@@ -382,7 +393,7 @@ TEST_F(CardPicture, OneThatDidNotReadIsReadAgainWhenItIsNextShown) {
     showAfter(framesToBeSetAside);
     EXPECT_TRUE(shows(Colors::black));
     // While it stays on the screen, its file is not read in every frame.
-    for (int frame = 0; frame < 30; ++frame) draw();
+    for (int frame = 0; frame < aSecond; ++frame) draw();
     EXPECT_EQ(log.count("card.png: not a readable picture (unknown image type); it is left out until it is shown "
                         "again"),
               1);
@@ -393,6 +404,21 @@ TEST_F(CardPicture, OneThatDidNotReadIsReadAgainWhenItIsNextShown) {
     EXPECT_EQ(log.lines.size(), 1);
 }
 
+TEST_F(CardPicture, OneThatBlinksIsReadAgainAboutOnceASecondAndComesBackWhenItsFileDoes) {
+    folder.write("card.png", "not a picture");
+    showAfter(framesToBeSetAside);
+    blink(4 * aSecond, [] {});
+    EXPECT_EQ(log.lines.size(), 1);
+    // Each showing finds another fault, which would be named whenever the file was read.
+    bool empty = false;
+    blink(2 * aSecond, [&] { folder.write("card.png", (empty = !empty) ? "" : "not a picture"); });
+    EXPECT_LE(log.lines.size(), 3);
+
+    folder.write("card.png", solidPng(4, 4, Colors::green));
+    blink(2 * aSecond + 1, [] {});
+    EXPECT_TRUE(shows(Colors::green));
+}
+
 TEST_F(CardPicture, OneThatNowHasAnotherSizeIsDrawnAtItWhereTheDeviceCanDrawIt) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
@@ -400,12 +426,13 @@ TEST_F(CardPicture, OneThatNowHasAnotherSizeIsDrawnAtItWhereTheDeviceCanDrawIt) 
     showAfter(framesToBeSetAside);
     EXPECT_TRUE(shows(Colors::black));
     EXPECT_EQ(log.count(fmt::format("card.png: the picture is now {} x 1 pixels, where it was 4 x 4; it is larger "
-                                    "than the {} pixels a side that this device draws, so it is left out until it is "
+                                    "than the {} pixels a side that this device draws; it is left out until it is "
                                     "shown again",
                                     largest + 1, largest)),
               1);
     EXPECT_EQ(card.sprite->width, 4);
 
+    for (int frame = 0; frame < aSecond; ++frame) draw();
     folder.write("card.png", solidPng(8, 2, Colors::green));
     showAfter(1);
     EXPECT_TRUE(shows(Colors::green));
