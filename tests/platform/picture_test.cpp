@@ -1,6 +1,8 @@
 // Draws small scenes and reads the pixels back.
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include "engine/assets.hpp"
 #include "engine/camera.hpp"
@@ -13,11 +15,23 @@
 #include "platform/offscreen_display.hpp"
 #include "platform/render/texture_store.hpp"
 #include "support/folders.hpp"
+#include "support/log_capture.hpp"
 
 namespace velzar {
 namespace {
 
 constexpr int side = 96;
+
+/// The bytes of a PNG file of one colour.
+std::string solidPng(int width, int height, Color colour) {
+    const std::vector<Color32> pixels(std::size_t{1} * width * height, toColor32(colour));
+    std::string bytes;
+    const auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<char*>(data), size);
+    };
+    stbi_write_png_to_func(append, &bytes, width, height, 4, pixels.data(), 0);
+    return bytes;
+}
 
 /// The camera stands at the origin and sees as far to each side as ahead.
 class Picture : public testing::Test {
@@ -335,6 +349,98 @@ TEST_F(Picture, APictureThatWasSetAsideComesBackWheneverItIsShown) {
     image.enabled = true;
     draw();
     EXPECT_TRUE(shows(sand));
+}
+
+/// A card of a menu, read from its file whenever it has been set aside, over a white sky.
+class CardPicture : public Picture {
+protected:
+    CardPicture() {
+        camera.backgroundColor = Colors::white;
+        folder.write("card.png", solidPng(4, 4, Colors::red));
+        card.sprite = assets().texture(folder.path() / "card.png");
+        display.prepare();
+        draw();
+    }
+
+    /// Shown in every other frame, and drawn at the end. `eachTime` runs before each frame that shows it.
+    template <class Change>
+    void blink(int frames, Change eachTime) {
+        for (int frame = 1; frame <= frames; ++frame) {
+            card.enabled = frame % 2 == frames % 2;
+            if (card.enabled) eachTime();
+            draw();
+        }
+    }
+
+    /// Hidden for so many frames, and then drawn once.
+    void showAfter(int hiddenFrames) {
+        card.enabled = false;
+        for (int frame = 0; frame < hiddenFrames; ++frame) draw();
+        card.enabled = true;
+        draw();
+    }
+
+    static constexpr int aSecond = 60;  ///< In frames, as the store counts the time that a picture may be idle.
+    static constexpr int framesToBeSetAside = 100;
+    TemporaryFolder folder;
+    Image& card = addGraphic<Image>();
+    LogCapture log;
+};
+
+TEST_F(CardPicture, OneThatDidNotReadIsReadAgainWhenItIsNextShown) {
+    ASSERT_TRUE(shows(Colors::red));
+    folder.write("card.png", "not a picture");
+    showAfter(framesToBeSetAside);
+    EXPECT_TRUE(shows(Colors::black));
+    // While it stays on the screen, its file is not read in every frame.
+    for (int frame = 0; frame < aSecond; ++frame) draw();
+    EXPECT_EQ(log.count("card.png: not a readable picture (unknown image type); it is left out until it is shown "
+                        "again"),
+              1);
+
+    folder.write("card.png", solidPng(4, 4, Colors::green));
+    showAfter(1);
+    EXPECT_TRUE(shows(Colors::green));
+    EXPECT_EQ(log.lines.size(), 1);
+}
+
+TEST_F(CardPicture, OneThatBlinksIsReadAgainAboutOnceASecondAndComesBackWhenItsFileDoes) {
+    folder.write("card.png", "not a picture");
+    showAfter(framesToBeSetAside);
+    blink(4 * aSecond, [] {});
+    EXPECT_EQ(log.lines.size(), 1);
+    // Each showing finds another fault, which would be named whenever the file was read.
+    bool empty = false;
+    blink(2 * aSecond, [&] { folder.write("card.png", (empty = !empty) ? "" : "not a picture"); });
+    EXPECT_LE(log.lines.size(), 3);
+
+    folder.write("card.png", solidPng(4, 4, Colors::green));
+    blink(2 * aSecond + 1, [] {});
+    EXPECT_TRUE(shows(Colors::green));
+}
+
+TEST_F(CardPicture, OneThatNowHasAnotherSizeIsDrawnAtItWhereTheDeviceCanDrawIt) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    folder.write("card.png", solidPng(largest + 1, 1, Colors::blue));
+    showAfter(framesToBeSetAside);
+    EXPECT_TRUE(shows(Colors::black));
+    EXPECT_EQ(log.count(fmt::format("card.png: the picture is now {} x 1 pixels, where it was 4 x 4; it is larger "
+                                    "than the {} pixels a side that this device draws; it is left out until it is "
+                                    "shown again",
+                                    largest + 1, largest)),
+              1);
+    EXPECT_EQ(card.sprite->width, 4);
+
+    for (int frame = 0; frame < aSecond; ++frame) draw();
+    folder.write("card.png", solidPng(8, 2, Colors::green));
+    showAfter(1);
+    EXPECT_TRUE(shows(Colors::green));
+    EXPECT_EQ(log.count("card.png: the picture is now 8 x 2 pixels, where it was 4 x 4; it is drawn at its new size"),
+              1);
+    EXPECT_EQ(log.lines.size(), 2);
+    EXPECT_EQ(card.sprite->width, 8);
+    EXPECT_EQ(card.sprite->height, 2);
 }
 
 TEST_F(Picture, ASceneTooLargeForOnePortionKeepsItsOrder) {

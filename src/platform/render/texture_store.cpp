@@ -1,6 +1,9 @@
 #include "platform/render/texture_store.hpp"
 
 #include <algorithm>
+#include <optional>
+
+#include <fmt/core.h>
 
 #include "engine/assets.hpp"
 #include "engine/log.hpp"
@@ -21,15 +24,28 @@ void setSwizzle(GLint colour, GLint alpha) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
 }
 
-/// False, after a line, when its file no longer reads: the texture then stays empty until it is shown again.
-bool readAgain(Texture& texture) {
+/// Why its file no longer gives a picture that the device can draw, or nothing once the texture holds its pixels. A
+/// picture of another size takes the texture to that size, with a line.
+std::optional<std::string> readAgain(Texture& texture, int largestSize) {
+    std::shared_ptr<Texture> read;
     try {
-        texture.pixels = std::move(readPicture(texture.name)->pixels);
-        return true;
+        read = readPicture(texture.name);
     } catch (const DataError& error) {
-        Log::error(std::string(error.what()) + "; it is left out until it is shown again");
-        return false;
+        return error.what();
     }
+    if (read->width != texture.width || read->height != texture.height) {
+        const std::string change = fmt::format("{}: the picture is now {} x {} pixels, where it was {} x {}",
+                                               texture.name, read->width, read->height, texture.width, texture.height);
+        if (std::max(read->width, read->height) > largestSize) {
+            return fmt::format("{}; it is larger than the {} pixels a side that this device draws", change,
+                               largestSize);
+        }
+        Log::warning(change + "; it is drawn at its new size");
+        texture.width = read->width;
+        texture.height = read->height;
+    }
+    texture.pixels = std::move(read->pixels);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -93,6 +109,7 @@ void TextureStore::keepOnDemand(Texture& texture) {
 }
 
 void TextureStore::sweep() {
+    ++frame_;
     std::erase_if(entries_, [](const auto& item) { return item.second.owner.expired(); });
     for (auto& [token, entry] : entries_) {
         if (entry.onDemand && entry.texture.exists() && ++entry.idleFrames > mostIdleFrames) entry.release();
@@ -109,14 +126,27 @@ TextureStore::Entry& TextureStore::entryOf(const Texture& texture) {
 
 TextureStore::Entry& TextureStore::bound(Texture& texture) {
     Entry& entry = entryOf(texture);
-    const int width = std::clamp(texture.width, 1, largestSize_);
-    const int height = std::clamp(texture.height, 1, largestSize_);
-    if (entry.width != width || entry.height != height || entry.revision != texture.revision) {
+    // Each frame's sweep counts one idle frame, so a count over one means that a frame went by without it. A sprite
+    // that blinks is shown again several times a second: its file is read no more often than an idle one is freed.
+    const bool tryAgain =
+        !entry.fault.empty() && entry.idleFrames > 1 && frame_ - entry.triedInFrame >= std::uint64_t{mostIdleFrames};
+    const bool isStale = entry.width != std::clamp(texture.width, 1, largestSize_) ||
+                         entry.height != std::clamp(texture.height, 1, largestSize_) ||
+                         entry.revision != texture.revision;
+    if (isStale || tryAgain) {
+        const std::string lastFault = std::move(entry.fault);
         entry.release();
-        entry.width = width;
-        entry.height = height;
         entry.revision = texture.revision;
-        if (!entry.onDemand || texture.renderTarget || readAgain(texture)) upload(texture, entry);
+        if (entry.onDemand && !texture.renderTarget) {
+            entry.triedInFrame = frame_;
+            if (std::optional<std::string> fault = readAgain(texture, largestSize_)) {
+                if (*fault != lastFault) Log::error(*fault + "; it is left out until it is shown again");
+                entry.fault = std::move(*fault);
+            }
+        }
+        entry.width = std::clamp(texture.width, 1, largestSize_);
+        entry.height = std::clamp(texture.height, 1, largestSize_);
+        if (entry.fault.empty()) upload(texture, entry);
     }
     entry.idleFrames = 0;
     glBindTexture(GL_TEXTURE_2D, entry.texture.name());

@@ -1,6 +1,7 @@
 // The GPU's copies of textures, and the framebuffers of those that are drawn into.
 #pragma once
 
+#include <string>
 #include <unordered_map>
 
 #include "engine/texture.hpp"
@@ -26,7 +27,10 @@ public:
     void makeMask(Texture& texture);
     void writeMask(Texture& texture, int x, int y, int width, int height, const std::uint8_t* opacity);
 
-    /// From now on it takes memory only while it is in use. A picture comes back from its file, and a target black.
+    /// From now on it takes memory only while it is in use. A picture comes back from its file, at the size that the
+    /// file now has, and a target black. A file that does not read is read again when the picture is next shown after
+    /// a frame without it, but no sooner than an idle one would be freed (about a second). Its fault is named again
+    /// only when it has changed, or after the picture was idle for that long.
     void keepOnDemand(Texture& texture);
 
     /// Call it once a frame. It frees the copies of textures that no longer exist, and of idle on-demand ones.
@@ -44,6 +48,8 @@ private:
     struct Entry {
         std::weak_ptr<void> owner;  ///< The texture's device data, whose address cannot be reused while this lives.
         bool onDemand = false;
+        std::string fault;  ///< Why its file gave no picture that it can draw, when it was last read; or empty.
+        std::uint64_t triedInFrame = 0;
         int idleFrames = 0;
         GlTexture texture;
         GlFramebuffer framebuffer;
@@ -66,6 +72,7 @@ private:
     GlRenderbuffer depth_;  ///< One serves all targets, since every camera clears it.
     int depthWidth_ = 0;
     int depthHeight_ = 0;
+    std::uint64_t frame_ = 0;  ///< The sweeps so far.
     int largestSize_ = 0;
     bool anisotropic_ = false;
 };
