@@ -266,9 +266,6 @@ DesignDefinition readDefinition(const AreaSetup& area, const Section& section, c
 }  // namespace
 
 void VEdevodov3DArea::loadTrackText() {
-    // Before anything can fail: the areas of the other tracks have no source of their own and find their templates in
-    // this one, however this area's own text reads.
-    TrackText::useAssetSource(*this);
     const std::string prefix = GUtils::typeNamePref(*this) + "resetViewport: ";
     if (!resourceWhenPlayerStarts) {
         Log::error(prefix + "there is no resourceWhenPlayerStarts to load.");

@@ -9,6 +9,7 @@
 #include "road/area.hpp"
 #include "road/scene_bases.hpp"
 #include "road/slide_generator.hpp"
+#include "road/track_text.hpp"
 
 namespace velzar {
 namespace {
@@ -61,6 +62,9 @@ void VEdevodov3DArea::resetViewport() {
     liveMoreSlideDesignPrefabs.clear();
     liveEvenMoreSlideDesignPrefabs.clear();
 
+    // Before anything can fail, and whether or not this area reads a text: the areas of the other tracks have no
+    // source of their own and find their templates in this one.
+    TrackText::useAssetSource(*this);
     if (actionWhenPlayerStarts != FileAction::none) loadTrackText();
     super8KFill();
     if (actionWhenPlayerStarts != FileAction::none) reportUndefinedCharacters();

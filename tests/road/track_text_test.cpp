@@ -167,6 +167,17 @@ TEST_F(TrackTexts, ARoadWhoseTextDoesNotReadNamesItsOwnMistakeOnceAndStillLendsI
     EXPECT_EQ(log.count(curve), 2);
 }
 
+TEST_F(TrackTexts, ARoadThatReadsNoTextStillLendsItsTemplatesToTheTracks) {
+    road.actionWhenPlayerStarts = FileAction::none;
+    road.reload();
+
+    auto& coast = scene().create("Coast").addComponent<VEdevodov3DArea>();
+    setTrack(coast, oneTree + "definition.t.prefabNth.0:Rock\n");
+    coast.resourceWhenPlayerStarts->name = "coast.txt";
+    coast.resetViewport();
+    EXPECT_EQ(log.count("coast.txt: "), 0) << GUtils::join(log.warnings, "\n");
+}
+
 TEST_F(TrackTexts, CharactersThatNoDefinitionDefinesAreNamedOnceAndTheirMissesDoNotFloodTheLog) {
     play("slides.main:--ab-a%09---------\nslides.0: c  c\nslides.1:d");
     EXPECT_EQ(log.count("test.txt: "), 1);
