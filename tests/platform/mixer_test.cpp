@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets.hpp"
@@ -218,7 +219,7 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
         return (folder.path() / name).string() + warning;
     };
     EXPECT_EQ(log.warnings, (std::vector<std::string>{
-                                named("clip.ogg", ": cannot be read: No such file or directory: it is left silent"),
+                                named("clip.ogg", ": No such file or directory: it is left silent"),
                                 named("damaged_clip.ogg", ": damaged: what cannot be decoded is left out"),
                                 named("music.ogg", ": not an Ogg Vorbis file: it is left silent"),
                                 named("piped_clip.ogg", ": is not a regular file: it is left silent"),
@@ -227,6 +228,37 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
                                 // Met in the middle of the music.
                                 named("damaged_music.ogg", ": damaged: what cannot be decoded is left out"),
                             }));
+}
+
+TEST_F(Sound, ASampleRateThatTheDeviceRefusesIsNamedOnce) {
+    const std::string click = sourceBytes("data/sounds/menu_click.ogg");
+    // The identification header gives the rate in 32 bits after its type, its name, a version and the channels.
+    const std::size_t rateAt = click.find("\x01vorbis") + 12;
+    AudioSource& music = scene().create("Music").addComponent<AudioSource>();
+    source.loop = music.loop = true;
+    const TemporaryFolder folder;
+    for (const std::uint32_t rate : {2'147'483'648U, 4'294'967'295U}) {
+        std::string bytes = click;
+        for (int i = 0; i < 4; ++i) bytes[rateAt + i] = static_cast<char>(rate >> (8 * i));
+        const std::string clip = "clip_" + std::to_string(rate) + ".ogg";
+        const std::string tune = "music_" + std::to_string(rate) + ".ogg";
+        folder.write(clip, withFreshChecksums(bytes));
+        folder.write(tune, withFreshChecksums(bytes));
+        const LogCapture log;
+        source.clip = assets().sound((folder.path() / clip).string());
+        music.clip = assets().sound((folder.path() / tune).string());
+        music.clip->length = 100;  // Streamed.
+        for (int start = 0; start < 2; ++start) {
+            source.play();
+            music.play();
+            EXPECT_TRUE(listen().silent()) << rate;
+        }
+        source.stop();
+        music.stop();
+        const std::string why = fmt::format(": its sample rate of {} Hz is more than the sound device takes", rate);
+        EXPECT_EQ(log.warnings, (std::vector<std::string>{(folder.path() / clip).string() + why + ": it is left silent",
+                                                          (folder.path() / tune).string() + why + ": it is left silent"}));
+    }
 }
 
 TEST_F(Sound, AStreamLoopsWithoutAGapAndSurvivesAStall) {
