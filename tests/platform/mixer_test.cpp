@@ -1,8 +1,12 @@
 #include "platform/sound/mixer.hpp"
 
+#include <chrono>
+#include <csignal>
 #include <optional>
+#include <string_view>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -17,6 +21,41 @@
 
 namespace velzar {
 namespace {
+
+/// Ends the test program at once, with a word, when a test outlasts it: one that waits for a pipe's writer, say.
+class TimeLimit {
+public:
+    explicit TimeLimit(unsigned seconds) {
+        std::signal(SIGALRM, [](int) {
+            constexpr std::string_view why = "the test outlasted its time limit: it waited on a file\n";
+            [[maybe_unused]] const auto written = write(STDERR_FILENO, why.data(), why.size());
+            _exit(1);
+        });
+        alarm(seconds);
+    }
+    TimeLimit(const TimeLimit&) = delete;
+    TimeLimit& operator=(const TimeLimit&) = delete;
+    ~TimeLimit() {
+        alarm(0);
+        std::signal(SIGALRM, SIG_DFL);
+    }
+};
+
+/// The first byte of each packet that begins on the page at `at` turned into that of a packet that is no sound. The
+/// checksum is left as it was.
+std::string withPacketsSpoilt(std::string bytes, std::size_t at) {
+    constexpr std::size_t headerSize = 27;
+    const auto segments = static_cast<unsigned char>(bytes.at(at + headerSize - 1));
+    bool begins = (bytes.at(at + 5) & 1) == 0;  // Unless it goes on from the page before.
+    std::size_t body = at + headerSize + segments;
+    for (std::size_t i = 0; i < segments; ++i) {
+        if (begins) bytes.at(body) = static_cast<char>(bytes.at(body) | 1);
+        const auto lacing = static_cast<unsigned char>(bytes.at(at + headerSize + i));
+        body += lacing;
+        begins = lacing < 255;
+    }
+    return bytes;
+}
 
 struct Heard {
     Vec2 peak;  ///< Left and right.
@@ -135,6 +174,10 @@ TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
         {"three_channels.ogg", sourceBytes("tests/engine/sounds/three_channels.ogg"),
          ": has 3 channels, but only one or two can be played: it is left silent", false},
         {"gone.ogg", std::nullopt, ": No such file or directory: it is left silent", false},
+        // The decoder passes over packets that do not decode without a word.
+        {"packets_spoilt_under_good_checksums.ogg",
+         withFreshChecksums(withPacketsSpoilt(rumble, rumblePages[rumblePages.size() / 2])),
+         ": damaged: what cannot be decoded is left out", true},
     };
     AudioSource& music = scene().create("Music").addComponent<AudioSource>();
     source.loop = music.loop = true;
@@ -174,6 +217,7 @@ TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
 }
 
 TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
+    const TimeLimit limit(20);
     const TemporaryFolder folder;
     const std::string rumble = sourceBytes("data/sounds/engine.ogg");
     for (const char* name : {"clip.ogg", "damaged_clip.ogg", "music.ogg", "damaged_music.ogg", "piped_clip.ogg",
@@ -228,6 +272,24 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
                                 // Met in the middle of the music.
                                 named("damaged_music.ogg", ": damaged: what cannot be decoded is left out"),
                             }));
+}
+
+TEST_F(Sound, ATuneFollowedByZerosOpensAtOnce) {
+    // A copy cut short and padded, or a download that was given its whole size at first.
+    const TemporaryFolder folder;
+    folder.write("padded.ogg", sourceBytes("data/sounds/engine.ogg"));
+    std::filesystem::resize_file(folder.path() / "padded.ogg", std::uintmax_t{64} << 20);
+    const LogCapture log;
+    source.clip = assets().sound((folder.path() / "padded.ogg").string());
+    source.clip->length = 100;  // Streamed, and opened again at each start.
+    source.loop = true;
+    const auto started = std::chrono::steady_clock::now();
+    mixer.prepare();
+    source.play();
+    EXPECT_FALSE(listen().silent());
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(taken.count(), 1.0);
+    EXPECT_EQ(log.warnings, std::vector<std::string>{source.clip->name + ": damaged: what cannot be decoded is left out"});
 }
 
 TEST_F(Sound, ASampleRateThatTheDeviceRefusesIsNamedOnce) {
