@@ -48,20 +48,16 @@ SoundFile::SoundFile(const std::filesystem::path& path) : path_(path) {
         throw fault(withReason("cannot be read", errno));
     }
     struct stat status {};
-    const char* unfit = nullptr;
-    if (fstat(descriptor_, &status) != 0) {
-        unfit = "cannot be read";
-    } else if (S_ISDIR(status.st_mode)) {
-        unfit = "Is a directory";
-    } else if (!S_ISREG(status.st_mode)) {
-        unfit = "is not a regular file";
-    } else if (static_cast<std::uintmax_t>(status.st_size) > largestFile) {
-        unfit = "is larger than 1 GiB";
-    }
-    if (unfit) {
-        const int error = errno;
+    const bool known = fstat(descriptor_, &status) == 0;
+    const int error = errno;
+    const std::string unfit = !known                     ? withReason("cannot be read", error)
+                              : S_ISDIR(status.st_mode)  ? "Is a directory"
+                              : !S_ISREG(status.st_mode) ? "is not a regular file"
+                              : static_cast<std::uintmax_t>(status.st_size) > largestFile ? "is larger than 1 GiB"
+                                                                                          : "";
+    if (!unfit.empty()) {
         close(descriptor_);
-        throw fault(std::string_view(unfit) == "cannot be read" ? withReason(unfit, error) : std::string(unfit));
+        throw fault(unfit);
     }
     size_ = static_cast<std::uintmax_t>(status.st_size);
 }
@@ -79,7 +75,8 @@ long SoundFile::read(std::uintmax_t offset, char* into, std::size_t count) const
 
 /// What the decoder reads through: the file, ending at `end`.
 struct SoundDecoder::Source {
-    Source(const std::filesystem::path& path, std::uintmax_t ending) : owned(std::in_place, path), file(*owned), end(ending) {}
+    Source(const std::filesystem::path& path, std::uintmax_t ending)
+        : owned(std::in_place, path), file(*owned), end(ending) {}
     explicit Source(const SoundFile& opened) : file(opened), end(opened.size()) {}
 
     static ov_callbacks callbacks() { return {readSome, seek, nullptr, tell}; }
@@ -96,7 +93,9 @@ struct SoundDecoder::Source {
     }
     static int seek(void* source, ogg_int64_t offset, int whence) {
         Source& self = *static_cast<Source*>(source);
-        const auto base = static_cast<ogg_int64_t>(whence == SEEK_CUR ? self.position : whence == SEEK_END ? self.end : 0);
+        const auto base = static_cast<ogg_int64_t>(whence == SEEK_CUR   ? self.position
+                                                   : whence == SEEK_END ? self.end
+                                                                        : 0);
         if (offset < -base) return -1;
         self.position = static_cast<std::uintmax_t>(base + offset);
         return 0;

@@ -37,9 +37,9 @@ private:
 };
 
 struct SoundFileCheck {
-    float length = 0;       ///< Seconds at pitch 1, up to its last whole page.
-    bool playable = false;  ///< The decoder opens it, with one or two channels, and some sound follows the headers.
-    std::string fault;      ///< Why it does not decode whole, such as "cut short"; empty when it does.
+    float length = 0;        ///< Seconds at pitch 1, up to its last whole page.
+    bool playable = false;   ///< The decoder opens it, with one or two channels, and some sound follows the headers.
+    std::string fault;       ///< Why it does not decode whole, such as "cut short"; empty when it does.
     std::uintmax_t end = 0;  ///< Bytes: the end of its last whole page. Nothing after it decodes.
 };
 

@@ -289,7 +289,8 @@ TEST_F(Sound, ATuneFollowedByZerosOpensAtOnce) {
     EXPECT_FALSE(listen().silent());
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
     EXPECT_LT(taken.count(), 1.0);
-    EXPECT_EQ(log.warnings, std::vector<std::string>{source.clip->name + ": damaged: what cannot be decoded is left out"});
+    EXPECT_EQ(log.warnings,
+              std::vector<std::string>{source.clip->name + ": damaged: what cannot be decoded is left out"});
 }
 
 TEST_F(Sound, ASampleRateThatTheDeviceRefusesIsNamedOnce) {
@@ -318,8 +319,9 @@ TEST_F(Sound, ASampleRateThatTheDeviceRefusesIsNamedOnce) {
         source.stop();
         music.stop();
         const std::string why = fmt::format(": its sample rate of {} Hz is more than the sound device takes", rate);
-        EXPECT_EQ(log.warnings, (std::vector<std::string>{(folder.path() / clip).string() + why + ": it is left silent",
-                                                          (folder.path() / tune).string() + why + ": it is left silent"}));
+        EXPECT_EQ(log.warnings,
+                  (std::vector<std::string>{(folder.path() / clip).string() + why + ": it is left silent",
+                                            (folder.path() / tune).string() + why + ": it is left silent"}));
     }
 }
 

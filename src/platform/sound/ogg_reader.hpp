@@ -12,8 +12,8 @@ namespace velzar::sound {
 
 class OggReader {
 public:
-    /// Reads the clip's file as far as the loader checked it. Throws `DataError` unless it is Ogg Vorbis with one or two
-    /// channels.
+    /// Reads the clip's file as far as the loader checked it. Throws `DataError` unless it is Ogg Vorbis with one or
+    /// two channels.
     explicit OggReader(const AudioClip& clip);
 
     int channels() const { return channels_; }
