@@ -93,6 +93,17 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
         }
     }
     EXPECT_NEAR(assets().sound((folder.path() / "click.ogg").string())->length, clickLength, 1e-6f);
+
+    // One stream after another, as a program that joins files makes them: each is played, and lasts its time.
+    std::string second = engine;
+    constexpr std::size_t serialAt = 14;
+    for (const std::size_t page : enginePages) second[page + serialAt] = 2;
+    folder.write("chained.ogg", click + withFreshChecksums(second));
+    const LogCapture log;
+    const AudioClip& chained = *assets().sound((folder.path() / "chained.ogg").string());
+    EXPECT_EQ(log.warnings, std::vector<std::string>{});
+    EXPECT_EQ(chained.decodes, AudioClip::Decodes::whole);
+    EXPECT_NEAR(chained.length, clickLength + engineLength, 1e-5f);
 }
 
 TEST(SoundFiles, OneThatCannotBeOpenedIsNamedWithItsCauseAndLeftSilent) {
