@@ -22,18 +22,21 @@
 namespace velzar {
 namespace {
 
-std::string openingFault(int result) {
+std::string withReason(std::string_view what, int error) {
+    return error != 0 ? fmt::format("{}: {}", what, std::generic_category().message(error)) : std::string(what);
+}
+
+/// `readFailure` is the `errno` of a read of ours that failed, or 0: the decoder also calls a file that it cannot make
+/// sense of unreadable.
+std::string openingFault(int result, int readFailure) {
+    if (readFailure != 0) return withReason("cannot be read", readFailure);
     switch (result) {
         case OV_ENOTVORBIS:
         case OV_EVERSION: return "not an Ogg Vorbis file";
-        case OV_EBADHEADER: return "damaged";
-        case OV_EREAD: return "cannot be read";
+        case OV_EBADHEADER:
+        case OV_EREAD: return "damaged";
         default: return "cannot be decoded";
     }
-}
-
-std::string withReason(std::string_view what, int error) {
-    return error != 0 ? fmt::format("{}: {}", what, std::generic_category().message(error)) : std::string(what);
 }
 
 }  // namespace
@@ -86,6 +89,7 @@ struct SoundDecoder::Source {
         if (size == 0 || self.position >= self.end) return 0;
         const std::uintmax_t wanted = std::min<std::uintmax_t>(size * count, self.end - self.position);
         const long got = self.file.read(self.position, static_cast<char*>(into), static_cast<std::size_t>(wanted));
+        if (got < 0) self.failure = errno;
         if (got <= 0) return 0;  // Keeping `errno`, which tells the decoder that reading failed.
         self.position += static_cast<std::uintmax_t>(got);
         self.reached = std::max(self.reached, self.position);
@@ -107,6 +111,7 @@ struct SoundDecoder::Source {
     std::uintmax_t end;
     std::uintmax_t position = 0;
     std::uintmax_t reached = 0;  ///< The furthest byte read so far.
+    int failure = 0;             ///< The `errno` of the last read that failed.
 };
 
 SoundDecoder::SoundDecoder(const std::filesystem::path& path, std::uintmax_t end)
@@ -114,7 +119,7 @@ SoundDecoder::SoundDecoder(const std::filesystem::path& path, std::uintmax_t end
     errno = 0;
     if (const int result = ov_open_callbacks(source_.get(), decoder_.get(), nullptr, 0, Source::callbacks());
         result != 0) {
-        throw DataError(fmt::format("{}: {}", path.string(), openingFault(result)));
+        throw DataError(fmt::format("{}: {}", path.string(), openingFault(result, source_->failure)));
     }
 }
 
@@ -226,7 +231,7 @@ private:
 };
 
 /// Why the decoder refused the file, from its pages as far as the decoder read them.
-std::string refusal(const SoundFile& file, std::uintmax_t reached, int result) {
+std::string refusal(const SoundFile& file, std::uintmax_t reached, int result, int readFailure) {
     Pages pages(file, reached);
     VorbisBeginnings vorbis;
     bool anyPage = false;
@@ -237,14 +242,15 @@ std::string refusal(const SoundFile& file, std::uintmax_t reached, int result) {
         vorbisBegun = vorbisBegun || vorbis.begins(*page);
         ended = ended || ogg_page_eos(page) != 0;
     }
-    if (pages.failure() != 0 || result == OV_EREAD) return withReason("cannot be read", pages.failure());
+    if (readFailure != 0 || pages.failure() != 0)
+        return openingFault(result, readFailure ? readFailure : pages.failure());
     if (file.size() == 0) return "is empty";
     const bool whole = !pages.skippedAny();
     if (!anyPage) {
         if (!pages.beginsWithAPage()) return "not an Ogg Vorbis file";
         return pages.endsWithinAPage() && whole ? "cut short" : "damaged";
     }
-    if (!vorbisBegun) return whole ? openingFault(result) : "damaged";
+    if (!vorbisBegun) return whole ? openingFault(result, 0) : "damaged";
     // Its headers are cut short, or what they say does not decode.
     return whole && (pages.endsWithinAPage() || (!ended && reached == file.size())) ? "cut short" : "damaged";
 }
@@ -257,7 +263,7 @@ SoundFileCheck checkSoundFile(const SoundFile& file) {
     errno = 0;
     if (const int result = ov_test_callbacks(&source, &decoder, nullptr, 0, SoundDecoder::Source::callbacks());
         result != 0) {
-        return {0, false, refusal(file, source.reached, result)};
+        return {0, false, refusal(file, source.reached, result, source.failure)};
     }
     struct Cleared {
         OggVorbis_File& decoder;
@@ -294,7 +300,7 @@ SoundFileCheck checkSoundFile(const SoundFile& file) {
     source.end = check.end;
     errno = 0;
     if (const int result = ov_test_open(&decoder); result != 0) {
-        if (check.fault.empty()) check.fault = openingFault(result);
+        if (check.fault.empty() || source.failure != 0) check.fault = openingFault(result, source.failure);
         return {0, false, check.fault, check.end};
     }
     const ogg_int64_t frames = ov_pcm_total(&decoder, -1);
