@@ -14,4 +14,4 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(devices REQUIRED IMPORTED_TARGET sdl2 glesv2 openal vorbisfile)
 # The asset loader checks sound files without a device.
-pkg_check_modules(codecs REQUIRED IMPORTED_TARGET ogg vorbis)
+pkg_check_modules(codecs REQUIRED IMPORTED_TARGET ogg vorbis vorbisfile)

@@ -28,21 +28,6 @@ DataError cannotBeRead(const std::filesystem::path& file) {
                                  errno != 0 ? ": " + std::generic_category().message(errno) : ""));
 }
 
-/// It is read a piece at a time, since a file in its place may be of any size.
-std::ifstream openSound(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (error) throw DataError(fmt::format("{}: {}", file.string(), error.message()));
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (const std::string_view unfit = AudioClip::unfitFile(status.type(), error ? 0 : size); !unfit.empty()) {
-        throw DataError(fmt::format("{}: {}", file.string(), unfit));
-    }
-    errno = 0;
-    std::ifstream opened(file, std::ios::binary);
-    if (!opened) throw cannotBeRead(file);
-    return opened;
-}
-
 }  // namespace
 
 std::string Assets::readFile(const std::string& path) const {
@@ -81,9 +66,9 @@ std::shared_ptr<AudioClip> Assets::sound(const std::string& path) {
         auto clip = std::make_shared<AudioClip>();
         clip->file = folder / path;
         try {
-            std::ifstream file = openSound(clip->file);
-            const SoundFileCheck check = checkSoundFile(file);
+            const SoundFileCheck check = checkSoundFile(SoundFile(clip->file));
             clip->length = check.length;
+            clip->end = check.end;
             if (!check.fault.empty()) {
                 clip->decodes = check.playable ? AudioClip::Decodes::inPart : AudioClip::Decodes::nothing;
                 Log::warning(fmt::format("{}: {}: {}", path, check.fault,

@@ -6,13 +6,6 @@
 
 namespace velzar {
 
-std::string_view AudioClip::unfitFile(std::filesystem::file_type type, std::uintmax_t size) {
-    if (type == std::filesystem::file_type::directory) return "Is a directory";
-    if (type != std::filesystem::file_type::regular) return "is not a regular file";
-    if (size > largestFile) return "is larger than 1 GiB";
-    return {};
-}
-
 void AudioSource::playDelayed(float seconds) {
     if (!clip || !isActiveAndEnabled()) return;
     started_ = clip;

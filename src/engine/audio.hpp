@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string_view>
 
 #include "engine/asset.hpp"
 #include "engine/component.hpp"
@@ -13,16 +12,11 @@ namespace velzar {
 struct AudioClip : Asset {
     /// What the loader found of its file. It has warned about the last two.
     enum class Decodes { whole, inPart, nothing };
-    /// Bytes: hours of music. A larger file is left silent, since reading one through would hold up the game.
-    static constexpr std::uintmax_t largestFile = std::uintmax_t{1} << 30;
-
-    /// Why a file of that type and size (bytes) is left silent, such as "is not a regular file", or nothing. The loader
-    /// and the mixer ask it before they open the file, since opening a pipe would wait for a writer.
-    static std::string_view unfitFile(std::filesystem::file_type type, std::uintmax_t size);
 
     std::filesystem::path file;  ///< Ogg Vorbis.
     float length = 0;            ///< Seconds at pitch 1.
     Decodes decodes = Decodes::whole;
+    std::uintmax_t end = 0;  ///< Bytes: the end of the file's last whole page, which is as far as the mixer reads.
 };
 
 class AudioSource final : public Component {

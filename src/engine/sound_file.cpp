@@ -1,195 +1,311 @@
 #include "engine/sound_file.hpp"
 
 #include <algorithm>
-#include <istream>
-#include <map>
+#include <cerrno>
+#include <cstdio>
 #include <optional>
+#include <string_view>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/core.h>
 #include <ogg/ogg.h>
 #include <vorbis/codec.h>
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include "engine/assets.hpp"
 
 namespace velzar {
 namespace {
 
-/// The pages of a file that pass their checksums, in order. The decoder passes over the others.
+std::string withReason(std::string_view what, int error) {
+    return error != 0 ? fmt::format("{}: {}", what, std::generic_category().message(error)) : std::string(what);
+}
+
+/// `readFailure` is the `errno` of a read of ours that failed, or 0: the decoder also calls a file that it cannot make
+/// sense of unreadable.
+std::string openingFault(int result, int readFailure) {
+    if (readFailure != 0) return withReason("cannot be read", readFailure);
+    switch (result) {
+        case OV_ENOTVORBIS:
+        case OV_EVERSION: return "not an Ogg Vorbis file";
+        case OV_EBADHEADER:
+        case OV_EREAD: return "damaged";
+        default: return "cannot be decoded";
+    }
+}
+
+}  // namespace
+
+SoundFile::SoundFile(const std::filesystem::path& path) : path_(path) {
+    const auto fault = [&](std::string_view why) { return DataError(fmt::format("{}: {}", path.string(), why)); };
+    // Without a writer, a pipe opened to block would never open.
+    descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        // As for the other data files, a file that is not there is named by its reason alone.
+        if (errno == ENOENT) throw fault(std::generic_category().message(errno));
+        throw fault(withReason("cannot be read", errno));
+    }
+    struct stat status {};
+    const bool known = fstat(descriptor_, &status) == 0;
+    const int error = errno;
+    const std::string unfit = !known                     ? withReason("cannot be read", error)
+                              : S_ISDIR(status.st_mode)  ? "Is a directory"
+                              : !S_ISREG(status.st_mode) ? "is not a regular file"
+                              : static_cast<std::uintmax_t>(status.st_size) > largestFile ? "is larger than 1 GiB"
+                                                                                          : "";
+    if (!unfit.empty()) {
+        close(descriptor_);
+        throw fault(unfit);
+    }
+    size_ = static_cast<std::uintmax_t>(status.st_size);
+}
+
+SoundFile::~SoundFile() {
+    close(descriptor_);
+}
+
+long SoundFile::read(std::uintmax_t offset, char* into, std::size_t count) const {
+    while (true) {
+        const ssize_t got = pread(descriptor_, into, count, static_cast<off_t>(offset));
+        if (got >= 0 || errno != EINTR) return static_cast<long>(got);
+    }
+}
+
+/// What the decoder reads through: the file, ending at `end`.
+struct SoundDecoder::Source {
+    Source(const std::filesystem::path& path, std::uintmax_t ending)
+        : owned(std::in_place, path), file(*owned), end(ending) {}
+    explicit Source(const SoundFile& opened) : file(opened), end(opened.size()) {}
+
+    static ov_callbacks callbacks() { return {readSome, seek, nullptr, tell}; }
+
+    static std::size_t readSome(void* into, std::size_t size, std::size_t count, void* source) {
+        Source& self = *static_cast<Source*>(source);
+        if (size == 0 || self.position >= self.end) return 0;
+        const std::uintmax_t wanted = std::min<std::uintmax_t>(size * count, self.end - self.position);
+        const long got = self.file.read(self.position, static_cast<char*>(into), static_cast<std::size_t>(wanted));
+        if (got < 0) self.failure = errno;
+        if (got <= 0) return 0;  // Keeping `errno`, which tells the decoder that reading failed.
+        self.position += static_cast<std::uintmax_t>(got);
+        self.reached = std::max(self.reached, self.position);
+        return static_cast<std::size_t>(got) / size;
+    }
+    static int seek(void* source, ogg_int64_t offset, int whence) {
+        Source& self = *static_cast<Source*>(source);
+        const auto base = static_cast<ogg_int64_t>(whence == SEEK_CUR   ? self.position
+                                                   : whence == SEEK_END ? self.end
+                                                                        : 0);
+        if (offset < -base) return -1;
+        self.position = static_cast<std::uintmax_t>(base + offset);
+        return 0;
+    }
+    static long tell(void* source) { return static_cast<long>(static_cast<Source*>(source)->position); }
+
+    std::optional<SoundFile> owned;
+    const SoundFile& file;
+    std::uintmax_t end;
+    std::uintmax_t position = 0;
+    std::uintmax_t reached = 0;  ///< The furthest byte read so far.
+    int failure = 0;             ///< The `errno` of the last read that failed.
+};
+
+SoundDecoder::SoundDecoder(const std::filesystem::path& path, std::uintmax_t end)
+    : source_(std::make_unique<Source>(path, end)), decoder_(std::make_unique<OggVorbis_File>()) {
+    errno = 0;
+    if (const int result = ov_open_callbacks(source_.get(), decoder_.get(), nullptr, 0, Source::callbacks());
+        result != 0) {
+        throw DataError(fmt::format("{}: {}", path.string(), openingFault(result, source_->failure)));
+    }
+}
+
+SoundDecoder::~SoundDecoder() {
+    // It is cleared after an open that failed too, and it may be cleared again.
+    ov_clear(decoder_.get());
+}
+
+namespace {
+
+/// The pages of the file's first bytes that pass their checksums, in order. The decoder passes over the others.
 class Pages {
 public:
-    explicit Pages(std::istream& file) : file_(file) { ogg_sync_init(&sync_); }
+    Pages(const SoundFile& file, std::uintmax_t limit) : file_(file), limit_(limit) { ogg_sync_init(&sync_); }
     Pages(const Pages&) = delete;
     Pages& operator=(const Pages&) = delete;
     ~Pages() { ogg_sync_clear(&sync_); }
 
-    /// None at the end, or once more than `reach` bytes that belong to no good page follow the last one (or the
-    /// start), so that a file that is no sound at all is not read to its end.
-    ogg_page* next(std::optional<std::size_t> reach) {
-        constexpr long chunk = 65536;
-        while (!reach || gap_ <= *reach) {
+    /// None at the limit, or where reading fails.
+    ogg_page* next() {
+        constexpr std::size_t chunk = 65536;
+        while (true) {
             const long found = ogg_sync_pageseek(&sync_, &page_);
             if (found > 0) {
-                gap_ = 0;
+                passed_ += static_cast<std::uintmax_t>(found);
+                end_ = passed_;
                 return &page_;
             }
             if (found < 0) {
                 skipped_ = true;
-                gap_ += static_cast<std::size_t>(-found);
+                passed_ += static_cast<std::uintmax_t>(-found);
                 continue;
             }
-            char* const buffer = ogg_sync_buffer(&sync_, chunk);
-            file_.read(buffer, chunk);
-            const auto got = file_.gcount();
-            if (got == 0) {
-                ended_ = true;
+            const auto wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(chunk, limit_ - read_));
+            if (wanted == 0) return nullptr;
+            char* const buffer = ogg_sync_buffer(&sync_, static_cast<long>(wanted));
+            const long got = file_.read(read_, buffer, wanted);
+            if (got <= 0) {
+                // Shorter than it was when it was opened: it ends here.
+                failure_ = got < 0 ? errno : 0;
+                limit_ = read_;
+                shrunk_ = got == 0;
                 return nullptr;
             }
             if (first_.size() < capture.size()) {
                 first_.append(buffer, std::min<std::size_t>(capture.size() - first_.size(), got));
             }
-            ogg_sync_wrote(&sync_, static_cast<long>(got));
+            read_ += static_cast<std::uintmax_t>(got);
+            ogg_sync_wrote(&sync_, got);
         }
-        outOfReach_ = true;
-        return nullptr;
     }
 
-    bool empty() const { return ended_ && first_.empty(); }
+    /// Bytes: the end of the last page given.
+    std::uintmax_t end() const { return end_; }
+    /// The `errno` of a read that failed, or 0.
+    int failure() const { return failure_; }
     bool beginsWithAPage() const { return first_ == capture; }
-    bool failedToRead() const { return file_.bad(); }
-
-    /// Once `next` has given none at the end: the bytes end within a page.
-    bool endWithinAPage() const {
-        return ended_ && !rest().empty() && (rest().starts_with(capture) || capture.starts_with(rest()));
-    }
-    /// Bytes that belong to no good page were passed over.
-    bool skippedAny() const { return skipped_ || outOfReach_ || (ended_ && !rest().empty() && !endWithinAPage()); }
+    /// Once `next` has given none: the file ends within a page.
+    bool endsWithinAPage() const { return atFileEnd() && restBeginsAPage(); }
+    /// Bytes that belong to no good page were passed over, up to the limit. A page that goes on beyond a limit short
+    /// of the file's end is not known to be damaged.
+    bool skippedAny() const { return skipped_ || (!rest().empty() && !restBeginsAPage()); }
 
 private:
     static constexpr std::string_view capture = "OggS";  ///< Each page begins with it.
 
-    /// What is left of the bytes that `next` has seen.
+    bool atFileEnd() const { return shrunk_ || limit_ == file_.size(); }
+    /// A page whose end has not been read.
+    bool restBeginsAPage() const {
+        return !rest().empty() && (rest().starts_with(capture) || capture.starts_with(rest()));
+    }
+    /// What is left of the bytes that `next` has read.
     std::string_view rest() const {
         return {reinterpret_cast<const char*>(sync_.data) + sync_.returned,
                 static_cast<std::size_t>(sync_.fill - sync_.returned)};
     }
 
-    std::istream& file_;
+    const SoundFile& file_;
+    std::uintmax_t limit_;
     ogg_sync_state sync_{};
     ogg_page page_{};
-    std::string first_;    ///< The file's first bytes, as many as the capture has.
-    std::size_t gap_ = 0;  ///< Bytes passed over since the last good page.
+    std::string first_;  ///< The file's first bytes, as many as the capture has.
+    std::uintmax_t read_ = 0;
+    std::uintmax_t passed_ = 0;  ///< Bytes that were given in pages or passed over.
+    std::uintmax_t end_ = 0;
+    int failure_ = 0;
     bool skipped_ = false;
-    bool outOfReach_ = false;
-    bool ended_ = false;
+    bool shrunk_ = false;
 };
 
-/// The three headers that open a Vorbis stream. The last of them holds the code books, the largest part of a short
-/// sound, so damage in the middle of one often falls there.
-class Headers {
+/// Whether the page begins a Vorbis stream. One stream state serves every page asked about.
+class VorbisBeginnings {
 public:
-    enum class State { reading, read, notVorbis, damaged };
+    VorbisBeginnings() { ogg_stream_init(&stream_, 0); }
+    VorbisBeginnings(const VorbisBeginnings&) = delete;
+    VorbisBeginnings& operator=(const VorbisBeginnings&) = delete;
+    ~VorbisBeginnings() { ogg_stream_clear(&stream_); }
 
-    explicit Headers(int serial) {
-        ogg_stream_init(&stream_, serial);
-        vorbis_info_init(&info_);
-        vorbis_comment_init(&comment_);
-    }
-    Headers(const Headers&) = delete;
-    Headers& operator=(const Headers&) = delete;
-    ~Headers() {
-        vorbis_comment_clear(&comment_);
-        vorbis_info_clear(&info_);
-        ogg_stream_clear(&stream_);
-    }
-
-    State add(ogg_page& page) {
-        if (state_ != State::reading) return state_;
-        ogg_stream_pagein(&stream_, &page);
+    bool begins(ogg_page& page) {
+        if (!ogg_page_bos(&page)) return false;
+        ogg_stream_reset_serialno(&stream_, ogg_page_serialno(&page));
         ogg_packet packet;
-        while (state_ == State::reading) {
-            const int got = ogg_stream_packetout(&stream_, &packet);
-            if (got == 0) break;
-            if (got < 0) {
-                state_ = State::damaged;  // A page of them is missing.
-            } else if (const int result = vorbis_synthesis_headerin(&info_, &comment_, &packet); result != 0) {
-                state_ = read_ == 0 && result == OV_ENOTVORBIS ? State::notVorbis : State::damaged;
-            } else if (++read_ == 3) {
-                state_ = State::read;
-            }
-        }
-        return state_;
+        return ogg_stream_pagein(&stream_, &page) == 0 && ogg_stream_packetout(&stream_, &packet) == 1 &&
+               vorbis_synthesis_idheader(&packet) == 1;
     }
-
-    State state() const { return state_; }
-    const vorbis_info& info() const { return info_; }
 
 private:
     ogg_stream_state stream_{};
-    vorbis_info info_{};
-    vorbis_comment comment_{};
-    int read_ = 0;
-    State state_ = State::reading;
 };
+
+/// Why the decoder refused the file, from its pages as far as the decoder read them.
+std::string refusal(const SoundFile& file, std::uintmax_t reached, int result, int readFailure) {
+    Pages pages(file, reached);
+    VorbisBeginnings vorbis;
+    bool anyPage = false;
+    bool vorbisBegun = false;
+    bool ended = false;  // A stream ended, so the file is not cut short before it.
+    while (ogg_page* page = pages.next()) {
+        anyPage = true;
+        vorbisBegun = vorbisBegun || vorbis.begins(*page);
+        ended = ended || ogg_page_eos(page) != 0;
+    }
+    if (readFailure != 0 || pages.failure() != 0)
+        return openingFault(result, readFailure ? readFailure : pages.failure());
+    if (file.size() == 0) return "is empty";
+    const bool whole = !pages.skippedAny();
+    if (!anyPage) {
+        if (!pages.beginsWithAPage()) return "not an Ogg Vorbis file";
+        return pages.endsWithinAPage() && whole ? "cut short" : "damaged";
+    }
+    if (!vorbisBegun) return whole ? openingFault(result, 0) : "damaged";
+    // Its headers are cut short, or what they say does not decode.
+    return whole && (pages.endsWithinAPage() || (!ended && reached == file.size())) ? "cut short" : "damaged";
+}
 
 }  // namespace
 
-SoundFileCheck checkSoundFile(std::istream& file) {
-    // The decoder opens a file only if each page up to the end of the headers begins within this many bytes of the end
-    // of the page before it, or of the start.
-    constexpr std::size_t decoderReach = 65535;
+SoundFileCheck checkSoundFile(const SoundFile& file) {
+    SoundDecoder::Source source(file);
+    OggVorbis_File decoder{};
+    errno = 0;
+    if (const int result = ov_test_callbacks(&source, &decoder, nullptr, 0, SoundDecoder::Source::callbacks());
+        result != 0) {
+        return {0, false, refusal(file, source.reached, result, source.failure)};
+    }
+    struct Cleared {
+        OggVorbis_File& decoder;
+        ~Cleared() { ov_clear(&decoder); }
+    } cleared{decoder};
 
-    Pages pages(file);
-    std::optional<Headers> headers;
-    int played = 0;
-    std::map<int, long> nextPage;  // By stream. A page that is lost whole leaves a gap in the numbers.
+    // Only the stream that the decoder plays is followed. A page of it that is lost whole leaves a gap in the numbers.
+    const long played = ov_serialnumber(&decoder, -1);
+    long nextPage = 0;
     bool missingPage = false;
     bool ended = false;
-    ogg_int64_t lastGranule = 0;
-    const auto reading = [&] { return !headers || headers->state() == Headers::State::reading; };
-    while (ogg_page* page = pages.next(reading() ? std::optional(decoderReach) : std::nullopt)) {
-        const int serial = ogg_page_serialno(page);
-        const long number = ogg_page_pageno(page);
-        long& next = nextPage.try_emplace(serial, 0).first->second;
-        missingPage = missingPage || number != next;
-        next = number + 1;
-
-        // The decoder plays the first stream that it meets.
-        if (!headers) {
-            headers.emplace(serial);
-            played = serial;
-        }
-        if (serial != played) continue;
+    Pages pages(file, file.size());
+    while (ogg_page* page = pages.next()) {
+        if (ogg_page_serialno(page) != played) continue;
+        missingPage = missingPage || ogg_page_pageno(page) != nextPage;
+        nextPage = ogg_page_pageno(page) + 1;
         ended = ended || ogg_page_eos(page) != 0;
-        const Headers::State state = headers->add(*page);
-        if (state == Headers::State::read && ogg_page_granulepos(page) >= 0) lastGranule = ogg_page_granulepos(page);
-        // Nothing that follows would make it play.
-        if (state == Headers::State::notVorbis || state == Headers::State::damaged) break;
     }
-    if (pages.failedToRead()) return {0, false, "cannot be read"};
-    if (pages.empty()) return {0, false, "is empty"};
-
-    const bool damaged = pages.skippedAny() || missingPage;
-    if (!headers) {
-        if (!pages.beginsWithAPage()) return {0, false, "not an Ogg Vorbis file"};
-        return {0, false, pages.endWithinAPage() && !damaged ? "cut short" : "damaged"};
-    }
-    const Headers::State state = headers->state();
-    if (state == Headers::State::notVorbis && !damaged) return {0, false, "not an Ogg Vorbis file"};
+    if (pages.failure() != 0) return {0, false, withReason("cannot be read", pages.failure())};
 
     SoundFileCheck check;
-    if (damaged || state == Headers::State::damaged) {
+    check.end = pages.end();
+    if (pages.skippedAny() || missingPage) {
         check.fault = "damaged";  // Or whole pages, but what they hold does not decode.
-    } else if (!ended || pages.endWithinAPage()) {
+    } else if (!ended || pages.endsWithinAPage()) {
         check.fault = "cut short";
-    } else if (state != Headers::State::read) {
-        check.fault = "damaged";  // It ends before its headers do.
     }
-    if (state != Headers::State::read) return check;
-
-    const vorbis_info& info = headers->info();
+    const vorbis_info& info = *ov_info(&decoder, -1);
     if (info.channels > 2) {
         return {0, false, fmt::format("has {} channels, but only one or two can be played", info.channels)};
     }
-    check.length = static_cast<float>(static_cast<double>(lastGranule) / static_cast<double>(info.rate));
-    check.playable = lastGranule > 0;
+
+    // The rest of the open, over what the mixer will read.
+    source.end = check.end;
+    errno = 0;
+    if (const int result = ov_test_open(&decoder); result != 0) {
+        if (check.fault.empty() || source.failure != 0) check.fault = openingFault(result, source.failure);
+        return {0, false, check.fault, check.end};
+    }
+    const ogg_int64_t frames = ov_pcm_total(&decoder, -1);
+    check.playable = frames > 0;
+    check.length = check.playable ? static_cast<float>(ov_time_total(&decoder, -1)) : 0;
     return check;
 }
 

@@ -1,9 +1,14 @@
 #include "platform/sound/mixer.hpp"
 
+#include <chrono>
+#include <csignal>
 #include <optional>
+#include <string_view>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets.hpp"
@@ -16,6 +21,41 @@
 
 namespace velzar {
 namespace {
+
+/// Ends the test program at once, with a word, when a test outlasts it: one that waits for a pipe's writer, say.
+class TimeLimit {
+public:
+    explicit TimeLimit(unsigned seconds) {
+        std::signal(SIGALRM, [](int) {
+            constexpr std::string_view why = "the test outlasted its time limit: it waited on a file\n";
+            [[maybe_unused]] const auto written = write(STDERR_FILENO, why.data(), why.size());
+            _exit(1);
+        });
+        alarm(seconds);
+    }
+    TimeLimit(const TimeLimit&) = delete;
+    TimeLimit& operator=(const TimeLimit&) = delete;
+    ~TimeLimit() {
+        alarm(0);
+        std::signal(SIGALRM, SIG_DFL);
+    }
+};
+
+/// The first byte of each packet that begins on the page at `at` turned into that of a packet that is no sound. The
+/// checksum is left as it was.
+std::string withPacketsSpoilt(std::string bytes, std::size_t at) {
+    constexpr std::size_t headerSize = 27;
+    const auto segments = static_cast<unsigned char>(bytes.at(at + headerSize - 1));
+    bool begins = (bytes.at(at + 5) & 1) == 0;  // Unless it goes on from the page before.
+    std::size_t body = at + headerSize + segments;
+    for (std::size_t i = 0; i < segments; ++i) {
+        if (begins) bytes.at(body) = static_cast<char>(bytes.at(body) | 1);
+        const auto lacing = static_cast<unsigned char>(bytes.at(at + headerSize + i));
+        body += lacing;
+        begins = lacing < 255;
+    }
+    return bytes;
+}
 
 struct Heard {
     Vec2 peak;  ///< Left and right.
@@ -134,6 +174,10 @@ TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
         {"three_channels.ogg", sourceBytes("tests/engine/sounds/three_channels.ogg"),
          ": has 3 channels, but only one or two can be played: it is left silent", false},
         {"gone.ogg", std::nullopt, ": No such file or directory: it is left silent", false},
+        // The decoder passes over packets that do not decode without a word.
+        {"packets_spoilt_under_good_checksums.ogg",
+         withFreshChecksums(withPacketsSpoilt(rumble, rumblePages[rumblePages.size() / 2])),
+         ": damaged: what cannot be decoded is left out", true},
     };
     AudioSource& music = scene().create("Music").addComponent<AudioSource>();
     source.loop = music.loop = true;
@@ -173,6 +217,7 @@ TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
 }
 
 TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
+    const TimeLimit limit(20);
     const TemporaryFolder folder;
     const std::string rumble = sourceBytes("data/sounds/engine.ogg");
     for (const char* name : {"clip.ogg", "damaged_clip.ogg", "music.ogg", "damaged_music.ogg", "piped_clip.ogg",
@@ -218,7 +263,7 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
         return (folder.path() / name).string() + warning;
     };
     EXPECT_EQ(log.warnings, (std::vector<std::string>{
-                                named("clip.ogg", ": cannot be read: No such file or directory: it is left silent"),
+                                named("clip.ogg", ": No such file or directory: it is left silent"),
                                 named("damaged_clip.ogg", ": damaged: what cannot be decoded is left out"),
                                 named("music.ogg", ": not an Ogg Vorbis file: it is left silent"),
                                 named("piped_clip.ogg", ": is not a regular file: it is left silent"),
@@ -227,6 +272,57 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
                                 // Met in the middle of the music.
                                 named("damaged_music.ogg", ": damaged: what cannot be decoded is left out"),
                             }));
+}
+
+TEST_F(Sound, ATuneFollowedByZerosOpensAtOnce) {
+    // A copy cut short and padded, or a download that was given its whole size at first.
+    const TemporaryFolder folder;
+    folder.write("padded.ogg", sourceBytes("data/sounds/engine.ogg"));
+    std::filesystem::resize_file(folder.path() / "padded.ogg", std::uintmax_t{64} << 20);
+    const LogCapture log;
+    source.clip = assets().sound((folder.path() / "padded.ogg").string());
+    source.clip->length = 100;  // Streamed, and opened again at each start.
+    source.loop = true;
+    const auto started = std::chrono::steady_clock::now();
+    mixer.prepare();
+    source.play();
+    EXPECT_FALSE(listen().silent());
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(taken.count(), 1.0);
+    EXPECT_EQ(log.warnings,
+              std::vector<std::string>{source.clip->name + ": damaged: what cannot be decoded is left out"});
+}
+
+TEST_F(Sound, ASampleRateThatTheDeviceRefusesIsNamedOnce) {
+    const std::string click = sourceBytes("data/sounds/menu_click.ogg");
+    // The identification header gives the rate in 32 bits after its type, its name, a version and the channels.
+    const std::size_t rateAt = click.find("\x01vorbis") + 12;
+    AudioSource& music = scene().create("Music").addComponent<AudioSource>();
+    source.loop = music.loop = true;
+    const TemporaryFolder folder;
+    for (const std::uint32_t rate : {2'147'483'648U, 4'294'967'295U}) {
+        std::string bytes = click;
+        for (int i = 0; i < 4; ++i) bytes[rateAt + i] = static_cast<char>(rate >> (8 * i));
+        const std::string clip = "clip_" + std::to_string(rate) + ".ogg";
+        const std::string tune = "music_" + std::to_string(rate) + ".ogg";
+        folder.write(clip, withFreshChecksums(bytes));
+        folder.write(tune, withFreshChecksums(bytes));
+        const LogCapture log;
+        source.clip = assets().sound((folder.path() / clip).string());
+        music.clip = assets().sound((folder.path() / tune).string());
+        music.clip->length = 100;  // Streamed.
+        for (int start = 0; start < 2; ++start) {
+            source.play();
+            music.play();
+            EXPECT_TRUE(listen().silent()) << rate;
+        }
+        source.stop();
+        music.stop();
+        const std::string why = fmt::format(": its sample rate of {} Hz is more than the sound device takes", rate);
+        EXPECT_EQ(log.warnings,
+                  (std::vector<std::string>{(folder.path() / clip).string() + why + ": it is left silent",
+                                            (folder.path() / tune).string() + why + ": it is left silent"}));
+    }
 }
 
 TEST_F(Sound, AStreamLoopsWithoutAGapAndSurvivesAStall) {

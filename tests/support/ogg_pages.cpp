@@ -34,6 +34,15 @@ std::string withFreshChecksums(std::string bytes) {
     return bytes;
 }
 
+std::string oggPage(unsigned serial, unsigned number, char flags, const std::string& packet) {
+    std::string page = std::string("OggS\0", 5) + flags + std::string(8, '\0');  // The granule position is 0.
+    for (const unsigned field : {serial, number, 0U}) {
+        for (int i = 0; i < 4; ++i) page += static_cast<char>(field >> (8 * i));
+    }
+    if (packet.empty()) return withFreshChecksums(page + '\0');
+    return withFreshChecksums(page + '\1' + static_cast<char>(packet.size()) + packet);
+}
+
 std::string flipped(std::string bytes, std::size_t at, std::size_t count) {
     for (std::size_t i = at; i < at + count; ++i) bytes.at(i) = static_cast<char>(~bytes.at(i));
     return bytes;

@@ -125,8 +125,13 @@ void Mixer::update() {
         if (!playing.started || playing.startCount != source.startCount())
             playing = {start(source.clip), source.startCount(), true};
         if (playing.voice) {
-            playing.voice->update(settingsOf(source, listener));
-            if (playing.voice->metDamage()) reportDamage(source.clip);
+            try {
+                playing.voice->update(settingsOf(source, listener));
+                if (playing.voice->metDamage()) reportDamage(source.clip);
+            } catch (const Refused& refused) {
+                playing.voice.reset();
+                leaveSilent(source.clip, fmt::format("{}: {}", source.clip->file.string(), refused.what()));
+            }
         }
         playing.seen = true;
     });
@@ -141,7 +146,7 @@ std::vector<Vec2> Mixer::render(int frames) {
 
 const Buffer& Mixer::decoded(const std::shared_ptr<AudioClip>& clip) {
     if (const auto found = clips_.find(clip); found != clips_.end()) return found->second;
-    OggReader reader(clip->file);
+    OggReader reader(*clip);
     const std::vector<std::int16_t> samples = reader.readAll();
     if (reader.metDamage()) reportDamage(clip);
     return clips_.try_emplace(clip, reader, samples).first->second;
@@ -150,14 +155,19 @@ const Buffer& Mixer::decoded(const std::shared_ptr<AudioClip>& clip) {
 std::unique_ptr<Voice> Mixer::start(const std::shared_ptr<AudioClip>& clip) {
     if (clip->decodes == AudioClip::Decodes::nothing || unplayable_.contains(clip)) return nullptr;
     try {
-        if (clip->length > longestDecodedClip) return std::make_unique<Voice>(OggReader(clip->file));
+        if (clip->length > longestDecodedClip) return std::make_unique<Voice>(OggReader(*clip));
         return std::make_unique<Voice>(decoded(clip));
     } catch (const DataError& error) {
         // Its file has changed since it was loaded and checked. Music is opened again at each start.
-        unplayable_.insert(clip);
-        Log::warning(fmt::format("{}: it is left silent", error.what()));
-        return nullptr;
+        leaveSilent(clip, error.what());
+    } catch (const Refused& refused) {
+        leaveSilent(clip, fmt::format("{}: {}", clip->file.string(), refused.what()));
     }
+    return nullptr;
+}
+
+void Mixer::leaveSilent(const std::shared_ptr<AudioClip>& clip, const std::string& why) {
+    if (unplayable_.insert(clip).second) Log::warning(why + ": it is left silent");
 }
 
 void Mixer::reportDamage(const std::shared_ptr<AudioClip>& clip) {

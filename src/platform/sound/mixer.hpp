@@ -50,10 +50,12 @@ private:
     /// None for a clip that cannot be played.
     std::unique_ptr<Voice> start(const std::shared_ptr<AudioClip>& clip);
     void reportDamage(const std::shared_ptr<AudioClip>& clip);
+    /// Names it once, and starts it no more.
+    void leaveSilent(const std::shared_ptr<AudioClip>& clip, const std::string& why);
 
     std::unique_ptr<Device> device_;
     std::map<std::shared_ptr<AudioClip>, Buffer> clips_;
-    std::set<std::shared_ptr<AudioClip>> unplayable_;  ///< Those whose file failed to open here.
+    std::set<std::shared_ptr<AudioClip>> unplayable_;  ///< Those whose file failed to open here, or the device refused.
     std::set<std::shared_ptr<AudioClip>> damaged_;     ///< Those found damaged here, which the loader thought whole.
     std::map<std::uint64_t, Playing> playing_;         ///< By the handle of the source.
 };

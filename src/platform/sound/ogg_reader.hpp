@@ -2,21 +2,23 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
-struct OggVorbis_File;
+#include "engine/audio.hpp"
+#include "engine/sound_file.hpp"
 
 namespace velzar::sound {
 
 class OggReader {
 public:
-    /// Throws `DataError` unless it is Ogg Vorbis with one or two channels.
-    explicit OggReader(const std::filesystem::path& file);
+    /// Reads the clip's file as far as the loader checked it. Throws `DataError` unless it is Ogg Vorbis with one or
+    /// two channels.
+    explicit OggReader(const AudioClip& clip);
 
     int channels() const { return channels_; }
-    int sampleRate() const { return sampleRate_; }
+    /// Hertz, as the file gives it, which may be more than a sound device takes.
+    long sampleRate() const { return sampleRate_; }
 
     /// Up to that many frames, with their channels interleaved. Empty at the end, unless it loops.
     std::vector<std::int16_t> read(std::size_t frames, bool loop);
@@ -26,9 +28,9 @@ public:
     bool metDamage() const { return metDamage_; }
 
 private:
-    std::shared_ptr<OggVorbis_File> file_;
+    std::shared_ptr<SoundDecoder> decoder_;
     int channels_ = 0;
-    int sampleRate_ = 0;
+    long sampleRate_ = 0;
     std::int64_t framesRead_ = 0;  ///< Since the start, or the last return to it.
     bool metDamage_ = false;
 };

@@ -1,9 +1,11 @@
 #include "platform/sound/voice.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <fmt/core.h>
 
 namespace velzar::sound {
 namespace {
@@ -25,9 +27,18 @@ ALint stateOf(ALuint source, ALenum property) {
 }  // namespace
 
 Buffer::Buffer(const OggReader& format, std::span<const std::int16_t> samples) {
+    const long rate = format.sampleRate();
+    if (rate > std::numeric_limits<ALsizei>::max()) {
+        throw Refused(fmt::format("its sample rate of {} Hz is more than the sound device takes", rate));
+    }
+    alGetError();  // Errors are kept until they are asked for, and one may be left from elsewhere.
     alGenBuffers(1, &name_);
     alBufferData(name_, format.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size_bytes()), format.sampleRate());
+                 static_cast<ALsizei>(samples.size_bytes()), static_cast<ALsizei>(rate));
+    if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
+        alDeleteBuffers(1, &name_);
+        throw Refused(fmt::format("the sound device refuses its sound at {} Hz ({})", rate, alGetString(error)));
+    }
 }
 
 Buffer::~Buffer() {

@@ -4,15 +4,23 @@
 #include <deque>
 #include <optional>
 #include <span>
+#include <stdexcept>
 
 #include "engine/maths.hpp"
 #include "platform/sound/ogg_reader.hpp"
 
 namespace velzar::sound {
 
+/// Why the sound device will not take a clip's sound, such as its sample rate. It names no file.
+class Refused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Decoded sound in OpenAL's keeping.
 class Buffer {
 public:
+    /// Throws `Refused`.
     Buffer(const OggReader& format, std::span<const std::int16_t> samples);
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
@@ -40,6 +48,7 @@ public:
     Voice& operator=(const Voice&) = delete;
     ~Voice();
 
+    /// Throws `Refused` for music that the device will not take.
     void update(const VoiceSettings& settings);
     /// Whether the music that it streams has met a part that does not decode.
     bool metDamage() const { return stream_ && stream_->metDamage(); }
