@@ -1,11 +1,8 @@
 #include "engine/assets.hpp"
 
-#include <cerrno>
-#include <fstream>
-#include <system_error>
-
 #include <fmt/core.h>
 
+#include "engine/data_file.hpp"
 #include "engine/log.hpp"
 #include "engine/picture_file.hpp"
 #include "engine/sound_file.hpp"
@@ -22,32 +19,10 @@ std::shared_ptr<T> cached(Assets::ByName<T>& cache, const std::string& name, Loa
     return asset;
 }
 
-/// With the cause that `errno` holds, if any.
-DataError cannotBeRead(const std::filesystem::path& file) {
-    return DataError(fmt::format("{}: cannot be read{}", file.string(),
-                                 errno != 0 ? ": " + std::generic_category().message(errno) : ""));
-}
-
 }  // namespace
 
 std::string Assets::readFile(const std::string& path) const {
-    // A file that is not there names the folder, which is the likelier mistake.
-    const std::filesystem::path file = folder / path;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) throw DataError(fmt::format("{}: {}", file.string(), error.message()));
-    std::string bytes;
-    try {
-        bytes.resize(size);
-    } catch (const std::bad_alloc&) {
-        throw DataError(fmt::format("{}: its {} bytes do not fit in memory", file.string(), size));
-    }
-    errno = 0;
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
-        // Without a cause the file has shrunk since its size was taken.
-        throw cannotBeRead(file);
-    }
-    return bytes;
+    return DataFile(folder / path).readAll();
 }
 
 std::shared_ptr<TextAsset> Assets::text(const std::string& path) {

@@ -7,10 +7,6 @@
 #include <string_view>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <fmt/core.h>
 #include <ogg/ogg.h>
 #include <vorbis/codec.h>
@@ -41,39 +37,8 @@ std::string openingFault(int result, int readFailure) {
 
 }  // namespace
 
-SoundFile::SoundFile(const std::filesystem::path& path) : path_(path) {
-    const auto fault = [&](std::string_view why) { return DataError(fmt::format("{}: {}", path.string(), why)); };
-    // Without a writer, a pipe opened to block would never open.
-    descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor_ < 0) {
-        // As for the other data files, a file that is not there is named by its reason alone.
-        if (errno == ENOENT) throw fault(std::generic_category().message(errno));
-        throw fault(withReason("cannot be read", errno));
-    }
-    struct stat status {};
-    const bool known = fstat(descriptor_, &status) == 0;
-    const int error = errno;
-    const std::string unfit = !known                     ? withReason("cannot be read", error)
-                              : S_ISDIR(status.st_mode)  ? "Is a directory"
-                              : !S_ISREG(status.st_mode) ? "is not a regular file"
-                              : static_cast<std::uintmax_t>(status.st_size) > largestFile ? "is larger than 1 GiB"
-                                                                                          : "";
-    if (!unfit.empty()) {
-        close(descriptor_);
-        throw fault(unfit);
-    }
-    size_ = static_cast<std::uintmax_t>(status.st_size);
-}
-
-SoundFile::~SoundFile() {
-    close(descriptor_);
-}
-
-long SoundFile::read(std::uintmax_t offset, char* into, std::size_t count) const {
-    while (true) {
-        const ssize_t got = pread(descriptor_, into, count, static_cast<off_t>(offset));
-        if (got >= 0 || errno != EINTR) return static_cast<long>(got);
-    }
+SoundFile::SoundFile(const std::filesystem::path& path) : DataFile(path) {
+    if (size() > largestFile) throw DataError(path.string() + ": is larger than 1 GiB");
 }
 
 /// What the decoder reads through: the file, ending at `end`.

@@ -7,33 +7,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/data_file.hpp"
+
 struct OggVorbis_File;
 
 namespace velzar {
 
-/// A file opened to be read as a sound. Opening never waits for a pipe's writer, and what is checked is what was
-/// opened, so a file put in its place meanwhile is not read.
-class SoundFile {
+/// A data file opened to be read as a sound.
+class SoundFile : public DataFile {
 public:
     /// Bytes: hours of music. A larger file is left silent, since reading one through would hold up the game.
     static constexpr std::uintmax_t largestFile = std::uintmax_t{1} << 30;
 
-    /// Throws `DataError` naming the file and why it cannot be a sound, such as "is not a regular file".
+    /// Throws `DataError` naming the file and why it cannot be a sound, such as "is larger than 1 GiB".
     explicit SoundFile(const std::filesystem::path& path);
-    SoundFile(const SoundFile&) = delete;
-    SoundFile& operator=(const SoundFile&) = delete;
-    ~SoundFile();
-
-    const std::filesystem::path& path() const { return path_; }
-    /// Bytes, as it was opened.
-    std::uintmax_t size() const { return size_; }
-    /// Up to `count` bytes from `offset`, fewer at the end; -1 with `errno` when reading fails.
-    long read(std::uintmax_t offset, char* into, std::size_t count) const;
-
-private:
-    std::filesystem::path path_;
-    int descriptor_ = -1;
-    std::uintmax_t size_ = 0;
 };
 
 struct SoundFileCheck {

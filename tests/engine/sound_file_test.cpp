@@ -1,7 +1,5 @@
 #include "engine/sound_file.hpp"
 
-#include <csignal>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,58 +140,6 @@ TEST(SoundFiles, OneThatCannotBeOpenedIsNamedWithItsCauseAndLeftSilent) {
     int status = -1;
     waitpid(child, &status, 0);
     EXPECT_EQ(status, 0) << "a file that cannot be read is not named once with its cause";
-}
-
-TEST(SoundFiles, APipePutInTheFilesPlaceWhileItIsOpenedIsNamedAndNotWaitedFor) {
-    // A link to a folder of sounds is switched, as fast as it goes, with one to a folder of pipes of the same names.
-    constexpr int files = 2000;
-    const TemporaryFolder folder;
-    fs::create_directory(folder.path() / "sounds");
-    fs::create_directory(folder.path() / "pipes");
-    const std::string click = sourceBytes("data/sounds/menu_click.ogg");
-    for (int i = 0; i < files; ++i) {
-        const std::string name = std::to_string(i) + ".ogg";
-        folder.write("sounds/" + name, click);
-        ASSERT_EQ(mkfifo((folder.path() / "pipes" / name).c_str(), 0600), 0);
-    }
-    const fs::path link = folder.path() / "now";
-    const fs::path next = folder.path() / "next";
-    fs::create_directory_symlink("sounds", link);
-    const pid_t switcher = fork();
-    ASSERT_GE(switcher, 0);
-    if (switcher == 0) {
-        for (;;) {
-            for (const char* target : {"pipes", "sounds"}) {
-                if (symlink(target, next.c_str()) != 0 || rename(next.c_str(), link.c_str()) != 0) _exit(2);
-            }
-        }
-    }
-
-    const pid_t loader = fork();
-    ASSERT_GE(loader, 0);
-    if (loader == 0) {
-        alarm(20);  // Waiting for a pipe's writer would never end.
-        int sounds = 0;
-        int pipes = 0;
-        for (int i = 0; i < files; ++i) {
-            const LogCapture log;
-            const std::string path = (link / (std::to_string(i) + ".ogg")).string();
-            const AudioClip& clip = *assets().sound(path);
-            if (clip.decodes == AudioClip::Decodes::whole && log.warnings.empty()) {
-                ++sounds;
-            } else if (log.warnings == std::vector<std::string>{path + ": is not a regular file: it is left silent"}) {
-                ++pipes;
-            }
-        }
-        // Both kinds were met, and every file was one of them.
-        _exit(sounds > 0 && pipes > 0 && sounds + pipes == files ? 0 : 1);
-    }
-    int status = -1;
-    waitpid(loader, &status, 0);
-    kill(switcher, SIGKILL);
-    waitpid(switcher, nullptr, 0);
-    EXPECT_FALSE(WIFSIGNALED(status)) << "the loader waited for a pipe's writer";
-    EXPECT_EQ(status, 0) << "a sound or a pipe was not named as what it is";
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "engine/data_file.hpp"
+
+#include <cerrno>
+#include <new>
+#include <string_view>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/assets.hpp"
+
+namespace velzar {
+namespace {
+
+std::string withReason(std::string_view what, int error) {
+    return error != 0 ? fmt::format("{}: {}", what, std::generic_category().message(error)) : std::string(what);
+}
+
+}  // namespace
+
+DataFile::DataFile(const std::filesystem::path& path) : path_(path) {
+    const auto fault = [&](std::string_view why) { return DataError(fmt::format("{}: {}", path.string(), why)); };
+    // Without a writer, a pipe opened to block would never open. Nothing here reads what is not a regular file, so
+    // the flag never needs to be cleared.
+    descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        // A file that is not there is named by its reason alone: the folder is the likelier mistake.
+        if (errno == ENOENT) throw fault(std::generic_category().message(errno));
+        throw fault(withReason("cannot be read", errno));
+    }
+    struct stat status {};
+    const bool known = fstat(descriptor_, &status) == 0;
+    const int error = errno;
+    const std::string unfit = !known                     ? withReason("cannot be read", error)
+                              : S_ISDIR(status.st_mode)  ? "Is a directory"
+                              : !S_ISREG(status.st_mode) ? "is not a regular file"
+                                                         : "";
+    if (!unfit.empty()) {
+        close(descriptor_);
+        throw fault(unfit);
+    }
+    size_ = static_cast<std::uintmax_t>(status.st_size);
+}
+
+DataFile::~DataFile() {
+    close(descriptor_);
+}
+
+long DataFile::read(std::uintmax_t offset, char* into, std::size_t count) const {
+    while (true) {
+        const ssize_t got = pread(descriptor_, into, count, static_cast<off_t>(offset));
+        if (got >= 0 || errno != EINTR) return static_cast<long>(got);
+    }
+}
+
+std::string DataFile::readAll() const {
+    std::string bytes;
+    try {
+        bytes.resize(size_);
+    } catch (const std::bad_alloc&) {
+        throw DataError(fmt::format("{}: its {} bytes do not fit in memory", path_.string(), size_));
+    }
+    std::uintmax_t filled = 0;
+    while (filled < size_) {
+        const long got = read(filled, bytes.data() + filled, static_cast<std::size_t>(size_ - filled));
+        // Without a cause the file has shrunk since it was opened.
+        if (got <= 0) throw DataError(path_.string() + ": " + withReason("cannot be read", got < 0 ? errno : 0));
+        filled += static_cast<std::uintmax_t>(got);
+    }
+    return bytes;
+}
+
+}  // namespace velzar

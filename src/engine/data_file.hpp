@@ -1,0 +1,34 @@
+// A file of the data folder, opened once and then checked and read through the same descriptor, so that what is
+// checked is what is read, whatever is put at its path meanwhile.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace velzar {
+
+class DataFile {
+public:
+    /// Throws `DataError` naming the file and why it cannot be read, such as "is not a regular file". Opening never
+    /// waits for a pipe's writer.
+    explicit DataFile(const std::filesystem::path& path);
+    DataFile(const DataFile&) = delete;
+    DataFile& operator=(const DataFile&) = delete;
+    ~DataFile();
+
+    const std::filesystem::path& path() const { return path_; }
+    /// Bytes, as it was opened.
+    std::uintmax_t size() const { return size_; }
+    /// Up to `count` bytes from `offset`, fewer at the end; -1 with `errno` when reading fails.
+    long read(std::uintmax_t offset, char* into, std::size_t count) const;
+    /// All of its bytes. Throws `DataError` where they do not fit in memory, or the file has shrunk since it opened.
+    std::string readAll() const;
+
+private:
+    std::filesystem::path path_;
+    int descriptor_ = -1;
+    std::uintmax_t size_ = 0;
+};
+
+}  // namespace velzar
