@@ -31,6 +31,10 @@ fs::path whereItLeads(const fs::path& file) {
         const fs::path target = fs::read_symlink(path, error);
         if (error) break;
         path = target.is_absolute() ? target : path.parent_path() / target;
+        // Its folder as the system names it, for the player's messages; the last part may lead nowhere yet.
+        std::error_code unresolved;
+        const fs::path folder = fs::weakly_canonical(path.parent_path(), unresolved);
+        if (!unresolved) path = folder / path.filename();
     }
     return path;
 }
