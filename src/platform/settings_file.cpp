@@ -462,10 +462,19 @@ private:
     /// Without a file that may be written the store goes on in memory; one that could not be opened is tried again.
     bool persist(bool mustLast, const Settle& settle) override {
         waitAtMost(lockWait());
+        // Another copy of the game set it aside and made its replacement, which takes the saves from now on.
+        if (database_ && hasMoved()) database_.reset();
         if (!database_ && (leaveAlone_ || !reopen())) {
             if (!leaveAlone_) return false;
             settle(std::nullopt);
             return true;
+        }
+        // A copy sets the file aside only while it holds the folder whole.
+        const FolderLock lock(file_.parent_path(), false, waitUntil_);
+        if (!lock.held() || hasMoved()) {
+            if (lock.held()) database_.reset();
+            lastFailure_ = SqliteError(SQLITE_BUSY);
+            return false;
         }
         bool begun = false;
         try {
@@ -489,6 +498,11 @@ private:
             Log::info(fmt::format("{}: settings and best times were saved after all", file_.string()));
         }
         return true;
+    }
+
+    bool hasMoved() {
+        int moved = 0;
+        return sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
     }
 
     void write(const Changes& changes) {

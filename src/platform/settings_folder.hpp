@@ -34,10 +34,9 @@ std::filesystem::path whereItLeads(const std::filesystem::path& file);
 /// SQLite cannot work in any other kind.
 std::string oddKindOf(const std::filesystem::path& path, bool folder);
 
-/// A lock on the settings folder among copies of the game: shared while a copy opens the file, whole while one sets a
-/// damaged file aside, so that no copy opens or makes the file or its side files while they are moved. A copy that had
-/// the file open before it was damaged takes no part in it, and goes on writing to the file that was moved. Where the
-/// file system has no such locks, the copies go on without it.
+/// A lock on the settings folder among copies of the game: shared while a copy opens or writes the file, whole while
+/// one sets a damaged file aside, so that no copy opens, makes or writes the file or its side files while they are
+/// moved. Where the file system has no such locks, the copies go on without it.
 class FolderLock {
 public:
     /// Tries until then. An empty path is the current folder, as for a file named without one.

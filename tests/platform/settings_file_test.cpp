@@ -951,6 +951,24 @@ TEST(SettingsFile, ALinkToADamagedFileHasWhatItLeadsToSetAsideAndSavesGoOnThere)
     EXPECT_FALSE(fs::exists(top.path() / "settings" / "settings.db.damaged"));
 }
 
+TEST(SettingsFile, ACopyThatHadTheFileOpenWhenAnotherSetItAsideSavesInItsReplacement) {
+    const TemporaryFolder folder;
+    const auto first = openSettingsFile(folder.path());
+    first->setString("kept", "yes");
+    saveRound(*first, 1);
+    // Damaged in place, where it is read: the log is written into the file first.
+    OtherProgram(folder.path()).run("PRAGMA wal_checkpoint(TRUNCATE)");
+    forbidWrites(folder.path() / "settings.db");
+    const LogCapture log;
+    openSettingsFile(folder.path());
+    ASSERT_TRUE(log.contains("it was moved to"));
+
+    saveRound(*first, 2);
+    playFor(*first, 3);
+    EXPECT_EQ(storedRound(folder.path()), 2) << "saved in the file that was set aside";
+    EXPECT_EQ(openSettingsFile(folder.path())->getString("kept"), "yes");
+}
+
 TEST(SettingsFile, ALockOnAFileWithoutALogIsWaitedForAsTheStoreCloses) {
     const TemporaryFolder folder;
     {
