@@ -537,7 +537,7 @@ private:
     SettingsValues carried_;
     /// For a file that is read-only or not a file at all: the store goes on in memory and never writes it.
     bool leaveAlone_ = false;
-    /// For a damaged file that still reads: a time read from it might never be beaten.
+    /// While the file at the path has failed its check, and so is not read.
     bool untrusted_ = false;
     std::chrono::steady_clock::time_point waitUntil_;
     bool closing_ = false;

@@ -127,7 +127,8 @@ void syncFolder(const fs::path& folder) {
 void moveSideFiles(const fs::path& file, const fs::path& aside) {
     for (const char* ending : sideFileEndings) {
         std::error_code error;
-        if (taken(withEnding(file, ending))) renameUnlessTaken(withEnding(file, ending), withEnding(aside, ending), error);
+        if (taken(withEnding(file, ending)))
+            renameUnlessTaken(withEnding(file, ending), withEnding(aside, ending), error);
     }
 }
 
@@ -146,7 +147,8 @@ void removeWithSideFiles(const fs::path& file) {
 fs::path setAside(const fs::path& file, std::error_code& error) {
     for (int number = 1; number < asideNames; ++number) {
         const fs::path aside = asideName(file, number);
-        if (std::ranges::any_of(sideFileEndings, [&](const char* ending) { return taken(withEnding(aside, ending)); })) {
+        if (std::ranges::any_of(sideFileEndings,
+                                [&](const char* ending) { return taken(withEnding(aside, ending)); })) {
             continue;
         }
         if (!renameUnlessTaken(file, aside, error)) {
