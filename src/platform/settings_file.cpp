@@ -211,7 +211,6 @@ private:
     /// Opens the file, setting it aside where it is damaged, and gives what it holds. A file that cannot be used at all
     /// gives `leaveAlone_`, and one that cannot be opened now leaves the store to try again later.
     std::optional<SqliteError> openFile(SettingsValues& stored) {
-        untrusted_ = false;
         if (const std::string odd = oddFiles(); !odd.empty()) {
             leaveAlone_ = true;
             return SqliteError(SQLITE_CANTOPEN, odd.c_str());
@@ -224,6 +223,7 @@ private:
         std::optional<SqliteError> error;
         // Another copy may set the file aside at the same moment, and then this one opens the file that it made.
         for (int tries = 0; tries < 3; ++tries) {
+            untrusted_ = false;
             std::optional<FileIdentity> examined;
             bool unfinished = false;
             {
