@@ -166,7 +166,7 @@ public:
         // could be trusted: a time read from it might never be beaten.
         if (!carried_.empty()) {
             startFrom(carried_);
-        } else if (!error->meansDamage() || error->refusesWrites) {
+        } else if (!untrusted_) {
             startFrom(readWithoutLocks(file_));
         }
         reportUnlessBusy(*error);
@@ -223,29 +223,83 @@ private:
         std::optional<SqliteError> error;
         // Another copy may set the file aside at the same moment, and then this one opens the file that it made.
         for (int tries = 0; tries < 3; ++tries) {
+            untrusted_ = false;
             std::optional<FileIdentity> examined;
+            bool unfinished = false;
             {
                 const FolderLock lock(file_.parent_path(), false, waitUntil_);
                 if (!lock.held()) return SqliteError(SQLITE_BUSY);
-                examined = identityOf(file_);
-                error = tryToOpen(stored);
+                // Opened now, SQLite would make an empty file where the replacement of a damaged one belongs.
+                unfinished = setAsideIsUnfinished(damagedFile());
+                if (!unfinished) {
+                    examined = identityOf(file_);
+                    error = tryToOpen(stored);
+                }
+            }
+            if (unfinished) {
+                const FolderLock whole(file_.parent_path(), true, waitUntil_);
+                if (!whole.held()) return SqliteError(SQLITE_BUSY);
+                endUnfinishedSetAside(damagedFile());
+                continue;
             }
             if (!error) return error;
             if (!error->meansDamage()) {
                 leaveAlone_ = isReadOnly();
                 return error;
             }
+            untrusted_ = !error->refusesWrites;
             // Held until the new file holds what is carried over: a copy that stored a time in it first would keep
             // that time, even where the carried one is better.
             const FolderLock whole(file_.parent_path(), true, waitUntil_);
             if (!whole.held()) return error;
-            const std::optional<fs::path> aside = setAside(examined, *error);
-            if (!aside) continue;
-            if (aside->empty()) return error;
-            if (error->refusesWrites) carried_ = readWithoutLocks(*aside);
+            // Otherwise another copy of the game has set it aside, and may have made a new one already.
+            const fs::path damaged = damagedFile();
+            if (!examined || identityOf(damaged) != examined) continue;
+            if (error->refusesWrites) carried_ = readWithoutLocks(damaged);
+            if (std::optional<SqliteError> failed = replace(damaged, *error)) return failed;
+            untrusted_ = false;
             return tryToOpen(stored);
         }
         return error;
+    }
+
+    /// What is set aside when the file is damaged: where a link leads, since saves go on there.
+    fs::path damagedFile() const { return fs::is_symlink(file_) ? whereItLeads(file_) : file_; }
+
+    /// Makes the file that takes the place of the damaged one beside it, with what is carried over, whole and synced,
+    /// and only then sets the damaged one aside. Until then it is where the next start finds it. Gives why not, and
+    /// then nothing was moved.
+    std::optional<SqliteError> replace(const fs::path& damaged, const SqliteError& reason) {
+        const fs::path made = replacementOf(damaged);
+        // Left by a copy that was ended as it made it, while the damaged file stayed.
+        removeWithSideFiles(made);
+        try {
+            connect(fs::absolute(made).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            carryOver();
+            // Into the file itself, so that it can take the name alone.
+            Statement mode(database_.get(), "PRAGMA journal_mode = DELETE");
+            if (!mode.nextRow() || mode.bytes(0) != "delete") throw SqliteError(SQLITE_BUSY);
+            mode.run();
+            database_.reset();
+        } catch (const SqliteError& error) {
+            database_.reset();
+            removeWithSideFiles(made);
+            return error;
+        }
+        std::error_code error;
+        const fs::path aside = setAside(damaged, error);
+        if (aside.empty()) {
+            removeWithSideFiles(made);
+            return reason;
+        }
+        carried_.clear();
+        if (damaged == file_) {
+            Log::warning(fmt::format("{}: {}; it was moved to {}", file_.string(), reason.what(), aside.string()));
+        } else {
+            Log::warning(fmt::format("{}: {}; {}, where it leads, was moved to {}", file_.string(), reason.what(),
+                                     damaged.string(), aside.string()));
+        }
+        return std::nullopt;
     }
 
     /// Anything at the file's path, its side files' or its folder's that is not a regular file or a folder.
@@ -254,11 +308,7 @@ private:
         if (std::string kind = oddKindOf(folder, true); !kind.empty()) return folder.string() + " is " + kind;
         std::string kind = oddKindOf(file_, false);
         if (!kind.empty()) return "it is " + kind;
-        // SQLite keeps the side files of a link beside the file that it leads to.
-        std::error_code error;
-        fs::path real = file_;
-        if (fs::is_symlink(file_, error)) real = fs::canonical(file_, error);
-        if (error) real = file_;
+        const fs::path real = whereItLeads(file_);
         for (const char* ending : sideFileEndings) {
             const fs::path side = real.string() + ending;
             if (kind = oddKindOf(side, false); !kind.empty()) return side.string() + " is " + kind;
@@ -280,13 +330,9 @@ private:
             // Closing a damaged file must not write to it.
             sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             requireIntegrity();
-            execute("PRAGMA journal_mode = WAL");
+            useLog();
             execute("PRAGMA synchronous = NORMAL");
-            if (carried_.empty()) {
-                execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
-            } else {
-                carryOver();
-            }
+            execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
             // Before the values: what another program saves in between is then taken in at the next save.
             knownVersion_ = dataVersion();
             stored = readAll();
@@ -301,8 +347,23 @@ private:
         }
     }
 
+    /// SQLite runs no busy handler for this switch: another program's write lock on a file without a log refuses it
+    /// at once.
+    void useLog() {
+        for (;;) {
+            try {
+                execute("PRAGMA journal_mode = WAL");
+                return;
+            } catch (const SqliteError& error) {
+                if (!error.isBusy() || std::chrono::steady_clock::now() >= waitUntil_) throw;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
     /// The carried values are progress too, and the file set aside is never read again: they are synced as it is.
     void carryOver() {
+        useLog();
         execute("PRAGMA synchronous = FULL");
         execute("BEGIN IMMEDIATE");
         execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
@@ -313,8 +374,6 @@ private:
             insert.run();
         }
         execute("COMMIT");
-        execute("PRAGMA synchronous = NORMAL");
-        carried_.clear();
     }
 
     /// An index that has lost a key would keep a deleted value alive, and only the whole check looks at indexes.
@@ -361,51 +420,29 @@ private:
         return values;
     }
 
-    /// Even reading needs side files, which a read-only or full disk refuses. The player still gets the best times.
+    /// For a file that cannot be opened as the store does: another program may hold it, or a read-only or full disk
+    /// refuses the side files that even reading needs. The player still gets the best times as they are stored, with
+    /// what the log holds: without locks SQLite keeps the log's index in memory and makes no side file. Only where a
+    /// side file is not what it should be is it passed over, and the file read as it stands.
     SettingsValues readWithoutLocks(const fs::path& file) {
         SettingsValues values;
         if (!oddKindOf(file, false).empty()) return values;
+        const fs::path real = whereItLeads(file);
+        const bool sideFilesUsable = std::ranges::none_of(
+            sideFileEndings, [&](const char* ending) { return !oddKindOf(real.string() + ending, false).empty(); });
         std::string address = "file:";
         for (const unsigned char c : fs::absolute(file).string()) address += fmt::format("%{:02x}", c);
         try {
-            connect(address + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            connect(address + (sideFilesUsable ? "?vfs=unix-none" : "?immutable=1"),
+                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            if (sideFilesUsable) execute("PRAGMA locking_mode = EXCLUSIVE");
             values = readAll();
         } catch (const SqliteError&) {
             values.clear();
         }
         database_.reset();
         return values;
-    }
-
-    /// Moves the damaged file out of the way with its side files, unless it is no longer the one that was examined:
-    /// then another copy of the game has moved it, and may have made a new one already. Gives nothing for that, and an
-    /// empty path where the file could not be moved. For a copy that holds the folder whole.
-    std::optional<fs::path> setAside(std::optional<FileIdentity> examined, const SqliteError& reason) const {
-        if (!examined || identityOf(file_) != examined) return std::nullopt;
-        std::error_code error;
-        // The side files of a link stay beside the file that it leads to.
-        const bool link = fs::is_symlink(file_, error);
-        const auto taken = [](const fs::path& path) {
-            std::error_code ignored;
-            return fs::exists(fs::symlink_status(path, ignored));
-        };
-        for (int number = 1; number < 1000; ++number) {
-            const std::string aside = file_.string() + ".damaged" + (number > 1 ? std::to_string(number) : "");
-            if (std::ranges::any_of(sideFileEndings, [&](const char* ending) { return taken(aside + ending); })) {
-                continue;
-            }
-            if (!renameUnlessTaken(file_, aside, error)) {
-                if (error) return fs::path();
-                continue;
-            }
-            for (const char* ending : sideFileEndings) {
-                if (!link && taken(file_.string() + ending))
-                    renameUnlessTaken(file_.string() + ending, aside + ending, error);
-            }
-            Log::warning(fmt::format("{}: {}; it was moved to {}", file_.string(), reason.what(), aside));
-            return aside;
-        }
-        return fs::path();
     }
 
     /// Whether the file is open now, after it could not be opened before.
@@ -425,10 +462,19 @@ private:
     /// Without a file that may be written the store goes on in memory; one that could not be opened is tried again.
     bool persist(bool mustLast, const Settle& settle) override {
         waitAtMost(lockWait());
+        // Another copy of the game set it aside and made its replacement, which takes the saves from now on.
+        if (database_ && hasMoved()) database_.reset();
         if (!database_ && (leaveAlone_ || !reopen())) {
             if (!leaveAlone_) return false;
             settle(std::nullopt);
             return true;
+        }
+        // A copy sets the file aside only while it holds the folder whole.
+        const FolderLock lock(file_.parent_path(), false, waitUntil_);
+        if (!lock.held() || hasMoved()) {
+            if (lock.held()) database_.reset();
+            lastFailure_ = SqliteError(SQLITE_BUSY);
+            return false;
         }
         bool begun = false;
         try {
@@ -452,6 +498,11 @@ private:
             Log::info(fmt::format("{}: settings and best times were saved after all", file_.string()));
         }
         return true;
+    }
+
+    bool hasMoved() {
+        int moved = 0;
+        return sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
     }
 
     void write(const Changes& changes) {
@@ -486,6 +537,8 @@ private:
     SettingsValues carried_;
     /// For a file that is read-only or not a file at all: the store goes on in memory and never writes it.
     bool leaveAlone_ = false;
+    /// While the file at the path has failed its check, and so is not read.
+    bool untrusted_ = false;
     std::chrono::steady_clock::time_point waitUntil_;
     bool closing_ = false;
     bool reported_ = false;

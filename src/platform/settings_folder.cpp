@@ -1,5 +1,6 @@
 #include "platform/settings_folder.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -19,6 +20,23 @@ std::optional<FileIdentity> identityOf(const fs::path& file) {
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) return std::nullopt;
     return FileIdentity{status.st_dev, status.st_ino};
+}
+
+fs::path whereItLeads(const fs::path& file) {
+    fs::path path = file;
+    // As many links as the system follows before it calls them a loop.
+    for (int links = 0; links < 40; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) break;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+        // Its folder as the system names it, for the player's messages; the last part may lead nowhere yet.
+        std::error_code unresolved;
+        const fs::path folder = fs::weakly_canonical(path.parent_path(), unresolved);
+        if (!unresolved) path = folder / path.filename();
+    }
+    return path;
 }
 
 std::string oddKindOf(const fs::path& path, bool folder) {
@@ -76,6 +94,95 @@ bool renameUnlessTaken(const fs::path& from, const fs::path& to, std::error_code
     }
     unlink(from.c_str());
     return true;
+}
+
+namespace {
+
+bool taken(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+fs::path withEnding(const fs::path& file, const char* ending) {
+    return file.string() + ending;
+}
+
+/// The name that a damaged file is given: settings.db.damaged, .damaged2 and so on.
+fs::path asideName(const fs::path& file, int number) {
+    return file.string() + ".damaged" + (number > 1 ? std::to_string(number) : "");
+}
+
+constexpr int asideNames = 1000;
+
+/// Without it a rename may be lost to a power cut, while the file that it named is not.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+/// A damaged file's side files go where it went. One left beside the replacement would be taken for its own: SQLite
+/// would replay a stale log or journal into it.
+void moveSideFiles(const fs::path& file, const fs::path& aside) {
+    for (const char* ending : sideFileEndings) {
+        std::error_code error;
+        if (taken(withEnding(file, ending)))
+            renameUnlessTaken(withEnding(file, ending), withEnding(aside, ending), error);
+    }
+}
+
+}  // namespace
+
+fs::path replacementOf(const fs::path& file) {
+    return file.string() + ".new";
+}
+
+void removeWithSideFiles(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    for (const char* ending : sideFileEndings) fs::remove(withEnding(file, ending), ignored);
+}
+
+fs::path setAside(const fs::path& file, std::error_code& error) {
+    for (int number = 1; number < asideNames; ++number) {
+        const fs::path aside = asideName(file, number);
+        if (std::ranges::any_of(sideFileEndings,
+                                [&](const char* ending) { return taken(withEnding(aside, ending)); })) {
+            continue;
+        }
+        if (!renameUnlessTaken(file, aside, error)) {
+            if (error) return {};
+            continue;
+        }
+        moveSideFiles(file, aside);
+        // Nothing but this copy, which holds the folder, makes the file now; another program that did keeps it.
+        renameUnlessTaken(replacementOf(file), file, error);
+        syncFolder(file.parent_path());
+        return aside;
+    }
+    error = std::make_error_code(std::errc::file_exists);
+    return {};
+}
+
+bool setAsideIsUnfinished(const fs::path& file) {
+    return !taken(file) && taken(replacementOf(file));
+}
+
+void endUnfinishedSetAside(const fs::path& file) {
+    if (!setAsideIsUnfinished(file)) return;
+    // The side files left behind belong to the newest damaged file, which was moved first.
+    int newest = 0;
+    for (int number = 1; number < asideNames; ++number) {
+        if (taken(asideName(file, number))) newest = number;
+    }
+    if (newest > 0) moveSideFiles(file, asideName(file, newest));
+    // The replacement holds what they held.
+    std::error_code ignored;
+    for (const char* ending : sideFileEndings) fs::remove(withEnding(file, ending), ignored);
+    std::error_code error;
+    renameUnlessTaken(replacementOf(file), file, error);
+    syncFolder(file.parent_path());
 }
 
 }  // namespace velzar

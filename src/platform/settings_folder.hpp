@@ -1,5 +1,5 @@
-// The settings file's folder as other programs share it: what kind of file is at a path, a lock among copies of the
-// game, and moving a file out of the way without replacing anything.
+// The settings file's folder as other programs share it: what kind of file is at a path and where a link leads, a lock
+// among copies of the game, and setting a damaged file aside without replacing anything.
 #pragma once
 
 #include <chrono>
@@ -25,14 +25,18 @@ struct FileIdentity {
 /// Nothing where there is no file at that path, or no file that a link there leads to.
 std::optional<FileIdentity> identityOf(const std::filesystem::path& file);
 
+/// The path that links at that path lead to, the last of them perhaps to nothing yet; the path itself where it is no
+/// link. SQLite keeps a database's side files beside that path, and so a damaged file is set aside there.
+std::filesystem::path whereItLeads(const std::filesystem::path& file);
+
 /// What is at that path, where it is not what the store can use: "" for a regular file (a folder where `folder`), a
 /// link to one, a link to a file not yet made, or nothing. Opening a FIFO blocks, a device is not ours to write, and
 /// SQLite cannot work in any other kind.
 std::string oddKindOf(const std::filesystem::path& path, bool folder);
 
-/// A lock on the settings folder among copies of the game: shared while a copy opens the file, whole while one sets a
-/// damaged file aside, so that none opens or makes the file or its side files while they are moved. Where the file
-/// system has no such locks, the copies go on without it.
+/// A lock on the settings folder among copies of the game: shared while a copy opens or writes the file, whole while
+/// one sets a damaged file aside, so that no copy opens, makes or writes the file or its side files while they are
+/// moved. Where the file system has no such locks, the copies go on without it.
 class FolderLock {
 public:
     /// Tries until then. An empty path is the current folder, as for a file named without one.
@@ -51,5 +55,24 @@ private:
 
 /// A rename that never replaces what is there; false when something is, or when it fails, with the reason in `error`.
 bool renameUnlessTaken(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
+
+/// Where the file that takes the place of a damaged one at that path (as `whereItLeads` gives it) is made, whole and
+/// synced, before the damaged one is moved: until then the damaged one stays where the next start finds it.
+std::filesystem::path replacementOf(const std::filesystem::path& file);
+
+/// Removes the file and its side files, where they are there.
+void removeWithSideFiles(const std::filesystem::path& file);
+
+/// Moves the damaged file and then its side files to the first ".damaged" name that is free for all of them, and puts
+/// its replacement in its place; then syncs the folder so that the new names outlast a power cut. Gives where the
+/// damaged file went, or an empty path when it could not be moved, with the reason in `error`, and then the damaged
+/// file stays where it is.
+std::filesystem::path setAside(const std::filesystem::path& file, std::error_code& error);
+
+/// Whether a copy was ended after it moved a damaged file from there and before the replacement took its place.
+bool setAsideIsUnfinished(const std::filesystem::path& file);
+
+/// Ends such a move: the replacement holds what the damaged file held, and the side files left behind are its.
+void endUnfinishedSetAside(const std::filesystem::path& file);
 
 }  // namespace velzar

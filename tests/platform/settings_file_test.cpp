@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <regex>
 #include <thread>
@@ -196,6 +197,66 @@ private:
     static inline sqlite3_io_methods methods_{};
     static inline int count_ = 0;
     static inline int unsynced_ = 0;
+};
+
+/// Ends this process at the chosen one of the writes, syncs, truncations, opens and deletions that SQLite makes, and so
+/// at each step of the work on the disk in turn.
+class EndAtStep {
+public:
+    explicit EndAtStep(int step) {
+        step_ = step;
+        real_ = sqlite3_vfs_find(nullptr);
+        ending_ = *real_;
+        ending_.zName = "ending-at-a-step";
+        ending_.xOpen = open;
+        ending_.xDelete = [](sqlite3_vfs* /*vfs*/, const char* name, int syncFolder) {
+            takeStep();
+            return real_->xDelete(real_, name, syncFolder);
+        };
+        sqlite3_vfs_register(&ending_, 1);
+    }
+    EndAtStep(const EndAtStep&) = delete;
+    EndAtStep& operator=(const EndAtStep&) = delete;
+    ~EndAtStep() {
+        sqlite3_vfs_register(real_, 1);
+        sqlite3_vfs_unregister(&ending_);
+    }
+
+private:
+    static void takeStep() {
+        if (--step_ == 0) kill(getpid(), SIGKILL);
+    }
+
+    static int open(sqlite3_vfs* /*vfs*/, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        takeStep();
+        const int result = real_->xOpen(real_, name, file, flags, outFlags);
+        if (result != SQLITE_OK || !file->pMethods) return result;
+        // Files of different kinds have methods of their own.
+        realOf_[file] = file->pMethods;
+        auto [wrapped, added] = wrapped_.try_emplace(file->pMethods, *file->pMethods);
+        if (added) {
+            wrapped->second.xWrite = [](sqlite3_file* opened, const void* data, int size, sqlite3_int64 offset) {
+                takeStep();
+                return realOf_.at(opened)->xWrite(opened, data, size, offset);
+            };
+            wrapped->second.xSync = [](sqlite3_file* opened, int syncFlags) {
+                takeStep();
+                return realOf_.at(opened)->xSync(opened, syncFlags);
+            };
+            wrapped->second.xTruncate = [](sqlite3_file* opened, sqlite3_int64 size) {
+                takeStep();
+                return realOf_.at(opened)->xTruncate(opened, size);
+            };
+        }
+        file->pMethods = &wrapped->second;
+        return result;
+    }
+
+    static inline int step_ = 0;
+    static inline sqlite3_vfs* real_ = nullptr;
+    static inline sqlite3_vfs ending_{};
+    static inline std::map<sqlite3_file*, const sqlite3_io_methods*> realOf_;
+    static inline std::map<const sqlite3_io_methods*, sqlite3_io_methods> wrapped_;
 };
 
 /// Waits for the child process to end on its own, and gives its exit status, or -1 when a signal ended it.
@@ -770,6 +831,213 @@ TEST(SettingsFile, WhatIsCarriedOverFromADamagedFileIsSynced) {
     store->setFloat("menu", 1);
     store->save();
     EXPECT_GT(syncs.unsynced(), 0);
+}
+
+TEST(SettingsFile, WhatADamagedFileHeldStaysWhereTheNextStartFindsItUntilItsReplacementHoldsIt) {
+    const auto damagedFolder = [](const TemporaryFolder& folder, const std::string& ghost) {
+        {
+            const auto store = openSettingsFile(folder.path());
+            store->setFloat("best", 30);
+            store->setString("ghost", ghost);
+            store->save();
+        }
+        forbidWrites(folder.path() / "settings.db");
+    };
+    const auto onlyTheFileAndWhatWasSetAside = [](const fs::path& folder) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(std::regex_match(name, std::regex(R"(settings\.db(\.damaged)?(-wal|-shm)?)"))) << name;
+        }
+    };
+
+    // A limit on file size that lasts until the game ends, which leaves room to read the damaged file but not to write
+    // what it holds again: nothing is moved, and nothing is said to be.
+    {
+        const TemporaryFolder folder;
+        const std::string ghost(100'000, 'g');
+        damagedFolder(folder, ghost);
+        rlimit unlimited{};
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        const rlimit full{50'000, unlimited.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        const LogCapture log;
+        setrlimit(RLIMIT_FSIZE, &full);
+        auto store = openSettingsFile(folder.path());
+        const std::optional<float> atStart = store->getFloat("best");
+        playFor(*store, 3);
+        store.reset();
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, handler);
+        EXPECT_EQ(atStart, 30);
+        EXPECT_FALSE(log.contains("moved")) << log.lines[0];
+        EXPECT_EQ(log.errors.size(), 1u);
+
+        store = openSettingsFile(folder.path());
+        EXPECT_EQ(store->getFloat("best"), 30) << "lost with the limit";
+        EXPECT_TRUE(store->getString("ghost") == ghost);
+        EXPECT_EQ(log.count("it was moved to"), 1);
+        onlyTheFileAndWhatWasSetAside(folder.path());
+    }
+
+    // A copy ended at any step of the work: the next start has what the damaged file held.
+    bool ended = true;
+    for (int step = 1; ended; ++step) {
+        const TemporaryFolder folder;
+        damagedFolder(folder, "thirty");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const LogCapture quiet;
+            const EndAtStep end(step);
+            openSettingsFile(folder.path());
+            _exit(0);
+        }
+        ended = exitStatusOf(child) == -1;
+        const LogCapture quiet;
+        const auto store = openSettingsFile(folder.path());
+        EXPECT_EQ(store->getFloat("best"), 30) << "ended at step " << step;
+        EXPECT_EQ(store->getString("ghost"), "thirty") << "ended at step " << step;
+        onlyTheFileAndWhatWasSetAside(folder.path());
+        if (testing::Test::HasFailure()) break;
+    }
+}
+
+TEST(SettingsFile, AReplacementLeftBeforeItTookItsPlaceIsPutThereWithoutTheSideFilesOfTheDamagedFile) {
+    const TemporaryFolder folder;
+    {
+        const auto store = openSettingsFile(folder.path() / "made");
+        store->setFloat("best", 30);
+        store->save();
+    }
+    // As a copy leaves it when it is ended between moving the damaged file and moving its log.
+    fs::copy_file(folder.path() / "made" / "settings.db", folder.path() / "settings.db.new");
+    folder.write("settings.db.damaged", "damaged");
+    folder.write("settings.db-wal", std::string(5000, 'w'));
+    const LogCapture log;
+    const auto store = openSettingsFile(folder.path());
+    EXPECT_EQ(store->getFloat("best"), 30);
+    EXPECT_TRUE(contentsOf(folder.path() / "settings.db.damaged-wal") == std::string(5000, 'w'));
+    EXPECT_FALSE(fs::exists(folder.path() / "settings.db.new"));
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+}
+
+TEST(SettingsFile, ALinkToADamagedFileHasWhatItLeadsToSetAsideAndSavesGoOnThere) {
+    const TemporaryFolder top;
+    fs::create_directories(top.path() / "settings");
+    const fs::path elsewhere = top.path() / "elsewhere";
+    {
+        const auto store = openSettingsFile(elsewhere);
+        store->setFloat("best", 30);
+        store->save();
+    }
+    forbidWrites(elsewhere / "settings.db");
+    const std::string damaged = contentsOf(elsewhere / "settings.db");
+    const fs::path link = top.path() / "settings" / "settings.db";
+    fs::create_symlink("../elsewhere/settings.db", link);
+    const LogCapture log;
+    {
+        const auto store = openSettingsFile(top.path() / "settings");
+        EXPECT_EQ(store->getFloat("best"), 30);
+        saveRound(*store, 2);
+    }
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_TRUE(log.contains(link.string() + ": "));
+    EXPECT_TRUE(log.contains(", where it leads, was moved to " + (elsewhere / "settings.db.damaged").string()))
+        << log.warnings[0];
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(contentsOf(elsewhere / "settings.db.damaged") == damaged);
+    EXPECT_EQ(storedRound(elsewhere), 2);
+    EXPECT_EQ(openSettingsFile(elsewhere)->getFloat("best"), 30);
+    EXPECT_FALSE(fs::exists(top.path() / "settings" / "settings.db.damaged"));
+}
+
+TEST(SettingsFile, ACopyThatHadTheFileOpenWhenAnotherSetItAsideSavesInItsReplacement) {
+    const TemporaryFolder folder;
+    const auto first = openSettingsFile(folder.path());
+    first->setString("kept", "yes");
+    saveRound(*first, 1);
+    // Damaged in place, where it is read: the log is written into the file first.
+    OtherProgram(folder.path()).run("PRAGMA wal_checkpoint(TRUNCATE)");
+    forbidWrites(folder.path() / "settings.db");
+    const LogCapture log;
+    openSettingsFile(folder.path());
+    ASSERT_TRUE(log.contains("it was moved to"));
+
+    saveRound(*first, 2);
+    playFor(*first, 3);
+    EXPECT_EQ(storedRound(folder.path()), 2) << "saved in the file that was set aside";
+    EXPECT_EQ(openSettingsFile(folder.path())->getString("kept"), "yes");
+}
+
+TEST(SettingsFile, ALockOnAFileWithoutALogIsWaitedForAsTheStoreCloses) {
+    const TemporaryFolder folder;
+    {
+        OtherProgram maker(folder.path());
+        maker.run("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value)");
+        maker.run("INSERT INTO settings VALUES ('best', 30.0)");
+    }
+    OtherProgram locker(folder.path());
+    locker.run("BEGIN IMMEDIATE");
+    const LogCapture log;
+    auto store = openSettingsFile(folder.path());
+    EXPECT_EQ(store->getFloat("best"), 30);
+    store->setFloat("best", 20);
+    EXPECT_TRUE(store->saveIf(isLowerThanStored(20)));
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        locker.run("COMMIT");
+    });
+    store.reset();
+    letGo.join();
+    EXPECT_EQ(openSettingsFile(folder.path())->getFloat("best"), 20) << "the ride was lost";
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+}
+
+TEST(SettingsFile, AStartThatFindsTheFileLockedShowsWhatItsLogHolds) {
+    const std::pair<const char*, std::function<std::function<void()>(const fs::path&)>> locks[] = {
+        {"another program's exclusive lock",
+         [](const fs::path& folder) -> std::function<void()> {
+             auto locker = std::make_shared<OtherProgram>(folder);
+             locker->run("PRAGMA locking_mode = EXCLUSIVE");
+             locker->run("BEGIN IMMEDIATE");
+             locker->run("UPDATE settings SET value = 25.0 WHERE key = 'best'");
+             return [locker]() mutable {
+                 locker->run("ROLLBACK");
+                 locker.reset();
+             };
+         }},
+        {"another copy's hold on the folder",
+         [](const fs::path& folder) -> std::function<void()> {
+             const int other = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+             EXPECT_EQ(flock(other, LOCK_EX), 0);
+             return [other] { close(other); };
+         }},
+    };
+    for (const auto& [lock, take] : locks) {
+        const TemporaryFolder folder;
+        {
+            const auto store = openSettingsFile(folder.path());
+            store->setFloat("best", 30);
+            store->save();
+        }
+        // A copy that saved a better time was ended before it wrote the log into the file.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            static std::shared_ptr<SettingsStore> ended = openSettingsFile(folder.path());
+            ended->setFloat("best", 20);
+            _exit(ended->saveIf(isLowerThanStored(20)) ? 0 : 1);
+        }
+        ASSERT_EQ(exitStatusOf(child), 0);
+        ASSERT_TRUE(fs::exists(folder.path() / "settings.db-wal"));
+        const std::function<void()> letGo = take(folder.path());
+        const LogCapture log;
+        auto store = openSettingsFile(folder.path());
+        EXPECT_EQ(store->getFloat("best"), 20) << lock;
+        letGo();
+        store.reset();
+        EXPECT_EQ(openSettingsFile(folder.path())->getFloat("best"), 20) << lock;
+    }
 }
 
 TEST(SettingsFile, AProcessKilledAtAnyMomentLeavesItsLastWholeSave) {
