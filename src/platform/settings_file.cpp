@@ -547,6 +547,14 @@ private:
 }  // namespace
 
 std::shared_ptr<SettingsStore> openSettingsFile(const fs::path& folder) {
+    // Every system call of SQLite's own file systems goes through one table, its locking and lock-free ones alike.
+    static const bool opensChecked = [] {
+        sqlite3_vfs* const system = sqlite3_vfs_find("unix");
+        return system && system->xSetSystemCall &&
+               system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(openUnlessOdd)) ==
+                   SQLITE_OK;
+    }();
+    static_cast<void>(opensChecked);
     return std::make_shared<SettingsFile>(folder / "settings.db");
 }
 

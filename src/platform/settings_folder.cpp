@@ -60,6 +60,21 @@ std::string oddKindOf(const fs::path& path, bool folder) {
     return fmt::format("{}{}, not {}", link ? "a link to " : "", kind, folder ? "a folder" : "a regular file");
 }
 
+int openUnlessOdd(const char* path, int flags, int mode) {
+    const int descriptor = open(path, flags | O_NONBLOCK, static_cast<mode_t>(mode));
+    if (descriptor < 0) return descriptor;
+    struct stat status {};
+    const bool writes = (flags & O_ACCMODE) != O_RDONLY;
+    if (fstat(descriptor, &status) != 0 || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode) ||
+        (writes && (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)))) {
+        close(descriptor);
+        errno = ENXIO;
+        return -1;
+    }
+    if ((flags & O_NONBLOCK) == 0) fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
 FolderLock::FolderLock(const fs::path& folder, bool whole, std::chrono::steady_clock::time_point until)
     : descriptor_(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (descriptor_ < 0) return;

@@ -34,6 +34,11 @@ std::filesystem::path whereItLeads(const std::filesystem::path& file);
 /// SQLite cannot work in any other kind.
 std::string oddKindOf(const std::filesystem::path& path, bool folder);
 
+/// Opens as open(2) does, for SQLite to open the settings file and its side files with. The store looks at a path
+/// before SQLite opens it, so what is put there meanwhile is checked on the descriptor: it never waits for a pipe's
+/// writer, and it refuses a FIFO, a socket and a device to be written, with ENXIO.
+int openUnlessOdd(const char* path, int flags, int mode);
+
 /// A lock on the settings folder among copies of the game: shared while a copy opens or writes the file, whole while
 /// one sets a damaged file aside, so that no copy opens, makes or writes the file or its side files while they are
 /// moved. Where the file system has no such locks, the copies go on without it.

@@ -638,6 +638,41 @@ TEST(SettingsFile, ALinkToAFileNotYetMadeHasItMadeWhereItLeadsOnceThatFolderIsTh
     EXPECT_EQ(storedRound(top.path() / "settings"), 2);
 }
 
+TEST(SettingsFile, WhatIsPutInTheFilesPlaceAfterItWasLookedAtIsNotWaitedForNorWritten) {
+    // The store looks at each path before SQLite opens it, so here SQLite is given what that look would have passed.
+    const TemporaryFolder folder;
+    openSettingsFile(folder.path());
+    const fs::path pipe = folder.path() / "pipe.db";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string address = "file:" + pipe.string();
+    const std::tuple<std::string, int, bool> opens[] = {
+        {pipe.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false},
+        {pipe.string(), SQLITE_OPEN_READONLY, false},
+        {address + "?vfs=unix-none", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false},
+        {address + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false},
+        // Read, as SQLite reads its source of randomness, but never written.
+        {"/dev/null", SQLITE_OPEN_READWRITE, true},
+    };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(10);  // Waiting for a pipe's writer would never end.
+        for (const auto& [name, flags, readable] : opens) {
+            sqlite3* database = nullptr;
+            const int opened = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+            const bool asked = readable ? opened == SQLITE_OK && sqlite3_db_readonly(database, "main") == 1
+                                        : opened == SQLITE_CANTOPEN;
+            sqlite3_close_v2(database);
+            if (!asked) _exit(1);
+        }
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "SQLite waited for a pipe's writer";
+    EXPECT_EQ(status, 0) << "SQLite opened a pipe, or a device to be written";
+}
+
 TEST(SettingsFile, WhatIsNotARegularFileIsLeftAsItIsAndTheGamePlaysFromMemory) {
     const auto fifo = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
     const auto socketAt = [](const fs::path& path) {
