@@ -283,6 +283,22 @@ private:
             for (const std::string& missing : component->missingFromScene())
                 mistakes_.add(fmt::format("{}: {} {}", place, component->typeName(), missing));
         }
+        askWhatNeverRuns();
+    }
+
+    /// A line deleted or indented wrongly can turn an object into a template, or into a part of an inactive one.
+    void askWhatNeverRuns() {
+        std::set<const ComponentClass*> running;
+        for (const auto& [component, place] : componentPlaces_) {
+            if (component->isActiveAndEnabled()) running.insert(&component->componentClass());
+        }
+        std::set<const ComponentClass*> named;
+        for (const auto& [component, place] : componentPlaces_) {
+            const ComponentClass& type = component->componentClass();
+            if (!component->neededRunning() || running.contains(&type) || !named.insert(&type).second) continue;
+            mistakes_.add(fmt::format("{}: {} never runs, since {}, and the scene does nothing without one that does",
+                                      place, component->typeName(), component->whyIdle()));
+        }
     }
 
     std::string path_;

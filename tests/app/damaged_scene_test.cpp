@@ -78,6 +78,9 @@ TEST_F(DamagedScene, AReferenceThatTheGameCannotDoWithoutIsNamedWithItsComponent
         {"scene/track_menu.yaml", "            area: CanyonArea\n",
          ": VEdevodovGameController needs an area for trackMenuEntries.1, \"Dust Devil Canyon\""},
         {"scene/camera.yaml", "        actor: Player\n", "scene/camera.yaml:11: VEdevodovCamera needs an actor"},
+        // The objects below it join the templates above.
+        {"scene/player.yaml", "objects:\n",
+         "scene/player.yaml:40: VEdevodovGameController never runs, since \"Player\" is a template"},
     };
     for (const Case& each : cases) {
         const fs::path file = copy.path() / each.file;
