@@ -210,9 +210,24 @@ private:
             for (const auto& [name, options] : section.entries()) defineTexture(name, options);
         }
         for (const YamlSource& section : sections("materials")) {
-            for (const auto& [name, fields] : section.entries()) {
-                readValue(fields, describe(*assets().defineMaterial(name.text())));
-            }
+            for (const auto& [name, fields] : section.entries()) defineMaterial(name, fields);
+        }
+    }
+
+    static void defineMaterial(const YamlSource& name, const YamlSource& fields) {
+        Material& material = *assets().defineMaterial(name.text());
+        readValue(fields, describe(material));
+        Material::Origin& origin = material.origin;
+        if (origin.place.empty()) origin.place = name.place();
+        if (const auto shader = fields.find("shader")) {
+            // Left out, it is `lit`; given without a name, it would name no file at all.
+            if (shader->text().empty()) name.fail(fmt::format("the material \"{}\" names no shader", name.text()));
+            origin.shaderPlace = shader->place();
+        }
+        for (const std::string_view kind : {"colors", "floats", "vectors", "textures"}) {
+            const auto slots = fields.find(kind);
+            if (!slots) continue;
+            for (const auto& [slot, value] : slots->entries()) origin.slotPlaces[slot.text()] = slot.place();
         }
     }
 

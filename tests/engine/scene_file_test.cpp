@@ -214,6 +214,13 @@ TEST_F(SceneFiles, AComponentThatTheSceneNeedsRunningIsNamedWhereverNoneOfItRuns
     }
 }
 
+TEST_F(SceneFiles, AMaterialThatGivesAShaderMustNameOne) {
+    // One that leaves it out replaces a model's own material, and is lit as that was.
+    EXPECT_EQ(errorOf("materials:\n  gold: {colors: {}}\n  silver:\n    shader:\n"),
+              "scene/main.yaml:3: the material \"silver\" names no shader");
+    EXPECT_EQ(assets().material("gold")->shader, "lit");
+}
+
 TEST_F(SceneFiles, AFileThatIsNotThereNamesTheFolderThatWasLookedIn) {
     registerComponents<Garage, Lamp, Dynamo>();
     engine.emplace();
