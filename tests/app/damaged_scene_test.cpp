@@ -112,6 +112,29 @@ TEST_F(DamagedScene, AReferenceThatTheGameCannotDoWithoutIsNamedWithItsComponent
     }
 }
 
+TEST_F(DamagedScene, ARiderOrCameraThatNeverRunsIsNamedWithWhatStopsIt) {
+    struct Case {
+        std::string file;
+        std::string from;
+        std::string to;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"scene/camera.yaml", "    scale: [1, 0.85", "    active: false\n    scale: [1, 0.85",
+         ": VEdevodovGameController needs its cameraRenderer to draw, and \"Camera\" is inactive"},
+        {"scene/camera.yaml", "        nearClip: 0.1", "        enabled: false\n        nearClip: 0.1",
+         ": VEdevodovGameController needs its cameraRenderer to draw, and it is disabled"},
+        {"scene/player.yaml", "playerActor: Player", "playerActor: Ghost",
+         ": VEdevodovGameController needs its rider to run, and \"Ghost\" is inactive"},
+    };
+    for (const Case& each : cases) {
+        change(each.file, each.from, each.to);
+        const std::string error = load();
+        EXPECT_NE(error.find(each.error), std::string::npos) << each.to << " gave: " << error;
+        restore(each.file);
+    }
+}
+
 // Only the shader knows its properties, and the material's lines only the scene.
 TEST_F(DamagedScene, AMaterialsPropertyThatItsShaderLacksOrNeedsIsNamedOnceWithItsLine) {
     struct Case {
