@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -63,19 +63,28 @@ std::string preamble(GLenum stage, unsigned features) {
     return text;
 }
 
+/// The names of the lines `NEEDED uniform vec4 _LightScale;`.
 std::vector<std::string> neededIn(const std::string& source) {
-    static const std::regex declaration(R"(^[ \t]*NEEDED[ \t]+uniform[ \t]+\w+[ \t]+(\w+)[ \t]*;)");
     std::vector<std::string> names;
     std::istringstream lines(source);
     for (std::string line; std::getline(lines, line);) {
-        if (std::smatch match; std::regex_search(line, match, declaration)) names.push_back(match[1]);
+        std::istringstream words(line);
+        std::string mark;
+        std::string keyword;
+        std::string type;
+        std::string name;
+        if (!(words >> mark >> keyword >> type >> name) || mark != "NEEDED" || keyword != "uniform") continue;
+        if (name.ends_with(';')) name.pop_back();
+        names.push_back(name);
     }
     return names;
 }
 
 bool isIdentifier(std::string_view name) {
-    static const std::regex identifier("[A-Za-z_][A-Za-z0-9_]*");
-    return std::regex_match(name.begin(), name.end(), identifier);
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    return !name.empty() && isLetter(name[0]) &&
+           std::ranges::all_of(name, [&](char c) { return isLetter(c) || isDigit(c); });
 }
 
 bool compiles(GLenum stage, const std::string& source) {
