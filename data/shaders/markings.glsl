@@ -1,8 +1,8 @@
 // Tarmac with its lines and kerbs. They are worked out and not sampled, so they stay sharp at a grazing angle.
-uniform vec4 _Tarmac;
-uniform vec4 _Line;
-uniform vec4 _Dash;
-uniform vec4 _Kerb;
+NEEDED uniform vec4 _Tarmac;
+NEEDED uniform vec4 _Line;
+NEEDED uniform vec4 _Dash;
+NEEDED uniform vec4 _Kerb;
 
 VARYING vec2 roadAt;  // Metres from the centre line, and the way along in sixteens of slides.
 

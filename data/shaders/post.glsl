@@ -4,7 +4,7 @@
 
 uniform sampler2D _MainTex;
 uniform float _CRTScale;   // 0.063..0.125: a smaller value gives fewer and darker lines.
-uniform vec4 _LightScale;  // Makes up for the quarter of the light that the screen swallows.
+NEEDED uniform vec4 _LightScale;  // Makes up for the quarter of the light that the screen swallows.
 uniform vec4 _ColorScale;  // xy: the shift of red; z: that of green; w: a pulse of saturation, -0.5..1.
 uniform vec4 _DsplScale;   // x: the phase of the wave; y: that of the band; z: its shift; w: its strength, 0..1.
 

@@ -23,6 +23,8 @@ public:
     /// Not available in the constructor.
     SceneObject& object() const { return *object_; }
     bool isActiveAndEnabled() const;
+    /// Why it does not run, such as "\"Player\" is a template", or empty when it does.
+    std::string whyIdle() const;
 
     const ComponentClass& componentClass() const { return *class_; }
     /// The run-time type's name, without its namespace.
@@ -39,6 +41,9 @@ public:
     /// What it cannot work without and the scene does not give, a phrase each: "needs a camera for the title screen".
     /// The scene loader asks once every field is read, before any `onCreate`, and refuses a scene with any.
     virtual std::vector<std::string> missingFromScene() const { return {}; }
+    /// Whether a scene that gives it does nothing unless one of them runs from the start. The scene loader refuses a
+    /// scene in which each that it gives is in a template, on an inactive object or disabled.
+    virtual bool neededRunning() const { return false; }
 
 private:
     friend class Scene;

@@ -33,6 +33,15 @@ struct Material : Asset {
     Slots<Vec4> vectors;
     Slots<std::shared_ptr<Texture>> textures;
 
+    /// Where a scene file gave it, such as "scene/post.yaml:3", so that the renderer can name the line of a mistake
+    /// that only its shaders reveal. Empty for what a model or the code made.
+    struct Origin {
+        std::string place;        ///< Of its name.
+        std::string shaderPlace;  ///< Of its `shader` key.
+        Slots<std::string> slotPlaces;
+    };
+    Origin origin;
+
     /// A slot that was never set reads as white, 0, zero or none.
     Color color(std::string_view slot = mainColor) const;
     float number(std::string_view slot) const;

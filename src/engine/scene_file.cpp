@@ -210,9 +210,24 @@ private:
             for (const auto& [name, options] : section.entries()) defineTexture(name, options);
         }
         for (const YamlSource& section : sections("materials")) {
-            for (const auto& [name, fields] : section.entries()) {
-                readValue(fields, describe(*assets().defineMaterial(name.text())));
-            }
+            for (const auto& [name, fields] : section.entries()) defineMaterial(name, fields);
+        }
+    }
+
+    static void defineMaterial(const YamlSource& name, const YamlSource& fields) {
+        Material& material = *assets().defineMaterial(name.text());
+        readValue(fields, describe(material));
+        Material::Origin& origin = material.origin;
+        if (origin.place.empty()) origin.place = name.place();
+        if (const auto shader = fields.find("shader")) {
+            // Left out, it is `lit`; given without a name, it would name no file at all.
+            if (shader->text().empty()) name.fail(fmt::format("the material \"{}\" names no shader", name.text()));
+            origin.shaderPlace = shader->place();
+        }
+        for (const std::string_view kind : {"colors", "floats", "vectors", "textures"}) {
+            const auto slots = fields.find(kind);
+            if (!slots) continue;
+            for (const auto& [slot, value] : slots->entries()) origin.slotPlaces[slot.text()] = slot.place();
         }
     }
 
@@ -282,6 +297,22 @@ private:
             if (!component->enabled || inTemplate) continue;
             for (const std::string& missing : component->missingFromScene())
                 mistakes_.add(fmt::format("{}: {} {}", place, component->typeName(), missing));
+        }
+        askWhatNeverRuns();
+    }
+
+    /// A line deleted or indented wrongly can turn an object into a template, or into a part of an inactive one.
+    void askWhatNeverRuns() {
+        std::set<const ComponentClass*> running;
+        for (const auto& [component, place] : componentPlaces_) {
+            if (component->isActiveAndEnabled()) running.insert(&component->componentClass());
+        }
+        std::set<const ComponentClass*> named;
+        for (const auto& [component, place] : componentPlaces_) {
+            const ComponentClass& type = component->componentClass();
+            if (!component->neededRunning() || running.contains(&type) || !named.insert(&type).second) continue;
+            mistakes_.add(fmt::format("{}: {} never runs, since {}, and the scene does nothing without one that does",
+                                      place, component->typeName(), component->whyIdle()));
         }
     }
 

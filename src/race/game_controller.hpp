@@ -164,6 +164,8 @@ public:
     void onCreate() override;
     /// The player's rider and its road, the flame, and what the title screen uses.
     std::vector<std::string> missingFromScene() const override;
+    /// Every frame of the game is its own.
+    bool neededRunning() const override { return true; }
 
     // race/frame.cpp
     void onFrame() override;

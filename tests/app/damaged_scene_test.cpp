@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -5,7 +6,9 @@
 #include "app/register_types.hpp"
 #include "engine/assets.hpp"
 #include "engine/engine.hpp"
+#include "platform/offscreen_display.hpp"
 #include "support/folders.hpp"
+#include "support/log_capture.hpp"
 
 namespace velzar {
 namespace {
@@ -21,6 +24,19 @@ protected:
                 fs::create_directory_symlink(entry.path(), copy.path() / entry.path().filename());
         }
         fs::copy(data / "scene", copy.path() / "scene", fs::copy_options::recursive);
+    }
+
+    /// Replaces the first `from` in that file of the copy.
+    void change(const std::string& file, std::string_view from, std::string_view to) {
+        std::ifstream original(data / file);
+        std::string text(std::istreambuf_iterator<char>(original), {});
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " has no " << from;
+        std::ofstream(copy.path() / file, std::ios::trunc) << text.replace(at, from.size(), to);
+    }
+
+    void restore(const std::string& file) {
+        fs::copy_file(data / file, copy.path() / file, fs::copy_options::overwrite_existing);
     }
 
     /// The load's error, or "no error".
@@ -78,6 +94,9 @@ TEST_F(DamagedScene, AReferenceThatTheGameCannotDoWithoutIsNamedWithItsComponent
         {"scene/track_menu.yaml", "            area: CanyonArea\n",
          ": VEdevodovGameController needs an area for trackMenuEntries.1, \"Dust Devil Canyon\""},
         {"scene/camera.yaml", "        actor: Player\n", "scene/camera.yaml:11: VEdevodovCamera needs an actor"},
+        // The objects below it join the templates above.
+        {"scene/player.yaml", "objects:\n",
+         "scene/player.yaml:40: VEdevodovGameController never runs, since \"Player\" is a template"},
     };
     for (const Case& each : cases) {
         const fs::path file = copy.path() / each.file;
@@ -90,6 +109,92 @@ TEST_F(DamagedScene, AReferenceThatTheGameCannotDoWithoutIsNamedWithItsComponent
         EXPECT_NE(error.find(each.error), std::string::npos)
             << "without " << each.line << "expected: " << each.error << "\ngave: " << error;
         fs::copy_file(data / each.file, file, fs::copy_options::overwrite_existing);
+    }
+}
+
+TEST_F(DamagedScene, ARiderOrCameraThatNeverRunsIsNamedWithWhatStopsIt) {
+    struct Case {
+        std::string file;
+        std::string from;
+        std::string to;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"scene/camera.yaml", "    scale: [1, 0.85", "    active: false\n    scale: [1, 0.85",
+         ": VEdevodovGameController needs its cameraRenderer to draw, and \"Camera\" is inactive"},
+        {"scene/camera.yaml", "        nearClip: 0.1", "        enabled: false\n        nearClip: 0.1",
+         ": VEdevodovGameController needs its cameraRenderer to draw, and it is disabled"},
+        {"scene/player.yaml", "playerActor: Player", "playerActor: Ghost",
+         ": VEdevodovGameController needs its rider to run, and \"Ghost\" is inactive"},
+    };
+    for (const Case& each : cases) {
+        change(each.file, each.from, each.to);
+        const std::string error = load();
+        EXPECT_NE(error.find(each.error), std::string::npos) << each.to << " gave: " << error;
+        restore(each.file);
+    }
+}
+
+// Only the shader knows its properties, and the material's lines only the scene.
+TEST_F(DamagedScene, AMaterialsPropertyThatItsShaderLacksOrNeedsIsNamedOnceWithItsLine) {
+    struct Case {
+        std::string from;
+        std::string to;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"vectors: {_LightScale: [1.31",
+         "vectors: {_LightScle: [1.31",
+         {"scene/post.yaml:9: the material \"postColors\" sets \"_LightScle\", which its shader post_colors does not "
+          "have",
+          "scene/post.yaml:7: the material \"postColors\" leaves \"_LightScale\" unset, which its shader post_colors "
+          "needs"}},
+        {"vectors: {_LightScale: [1.31, 1.31, 1.31, 1]}",
+         "floats: {_LightScale: 1.31}",
+         {"scene/post.yaml:9: \"_LightScale\" is a vec4 in the shader post_colors, and the material \"postColors\" "
+          "gives it under floats: colors or vectors fill it",
+          "scene/post.yaml:7: the material \"postColors\" leaves \"_LightScale\" unset, which its shader post_colors "
+          "needs"}},
+        // Declared, but only the wobble of the full look reads it: the compiler drops it from this one.
+        {"vectors: {_LightScale: [1.31", "vectors: {_DsplScale: [0, 0, 0, 0], _LightScale: [1.31", {}},
+    };
+    for (const Case& each : cases) {
+        change("scene/post.yaml", each.from, each.to);
+        ASSERT_EQ(load(), "no error");
+        const LogCapture log;
+        {
+            Engine engine;
+            registerAllTypes();
+            engine.loadScene(copy.path());
+            OffscreenDisplay display(64, 36);
+            engine.start();
+            display.prepare();
+            for (int frame = 0; frame < 3; ++frame) {
+                engine.step();
+                display.draw();
+            }
+        }
+        std::vector<std::string> named;
+        std::ranges::copy_if(log.warnings, std::back_inserter(named),
+                             [](const std::string& line) { return line.starts_with("scene/"); });
+        EXPECT_EQ(named, each.warnings) << each.to;
+        restore("scene/post.yaml");
+    }
+}
+
+TEST_F(DamagedScene, AMaterialWhoseShaderIsNotThereIsRefusedAtItsLine) {
+    change("scene/post.yaml", "shader: post_colors", "shader: post_colours");
+    Engine engine;
+    registerAllTypes();
+    engine.loadScene(copy.path());
+    OffscreenDisplay display(64, 36);
+    try {
+        display.prepare();
+        FAIL() << "prepared a material without its shader";
+    } catch (const DataError& error) {
+        EXPECT_EQ(error.what(),
+                  "scene/post.yaml:8: the material \"postColors\" names the shader \"post_colours\", and " +
+                      (copy.path() / "shaders/post_colours.glsl: No such file or directory").string());
     }
 }
 

@@ -42,10 +42,17 @@ struct Lamp : Component {
     VELZAR_FIELDS(Lamp, (Component), (bulb), ())
 };
 
+/// Nothing happens in a scene that gives one and has none running.
+struct Dynamo : Component {
+    bool neededRunning() const override { return true; }
+
+    VELZAR_FIELDS(Dynamo, (Component), (), ())
+};
+
 class SceneFiles : public testing::Test {
 protected:
     void load(std::string_view yaml) {
-        registerComponents<Garage, Lamp>();
+        registerComponents<Garage, Lamp, Dynamo>();
         folder.write("scene/main.yaml", yaml);
         engine.emplace();
         engine->loadScene(folder.path());
@@ -187,8 +194,35 @@ extend: {Garage: {components: {Garage: {sign: Sign, wheels: [Hud/Wheel]}}}}
         "scene/main.yaml:1: there is no object \"Bike\": \"Garage\" (scene/main.yaml:1) has no \"Bike\" below it");
 }
 
+TEST_F(SceneFiles, AComponentThatTheSceneNeedsRunningIsNamedWhereverNoneOfItRuns) {
+    const std::pair<std::string, std::string> cases[] = {
+        // What a lost "objects:" line makes of the objects below it.
+        {"templates:\n  - name: Spare\n  - {name: Works, components: {Dynamo: {}}}\n",
+         "scene/main.yaml:3: Dynamo never runs, since \"Works\" is a template"},
+        {"objects:\n  - name: Shed\n    active: false\n    children: [{name: Works, components: {Dynamo: {}}}]\n",
+         "scene/main.yaml:4: Dynamo never runs, since \"Shed\" is inactive"},
+        {"objects: [{name: Works, components: {Dynamo: {enabled: false}}}]\n",
+         "scene/main.yaml:1: Dynamo never runs, since it is disabled"},
+        {"templates: [{name: Spare, components: {Dynamo: {}}}]\nobjects: [{name: Works, components: {Dynamo: {}}}]\n",
+         "no error"},
+        {"objects: [{name: Works}]\n", "no error"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        const std::string error = errorOf(yaml);
+        EXPECT_TRUE(error.starts_with(message)) << yaml << "gave: " << error;
+        EXPECT_EQ(std::ranges::count(error, '\n'), 0) << error;
+    }
+}
+
+TEST_F(SceneFiles, AMaterialThatGivesAShaderMustNameOne) {
+    // One that leaves it out replaces a model's own material, and is lit as that was.
+    EXPECT_EQ(errorOf("materials:\n  gold: {colors: {}}\n  silver:\n    shader:\n"),
+              "scene/main.yaml:3: the material \"silver\" names no shader");
+    EXPECT_EQ(assets().material("gold")->shader, "lit");
+}
+
 TEST_F(SceneFiles, AFileThatIsNotThereNamesTheFolderThatWasLookedIn) {
-    registerComponents<Garage, Lamp>();
+    registerComponents<Garage, Lamp, Dynamo>();
     engine.emplace();
     try {
         engine->loadScene(folder.path() / "wrong");

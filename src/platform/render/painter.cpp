@@ -98,7 +98,7 @@ void Painter::draw(const DrawList& list, const FrameUniforms& uniforms, Space sp
     if (list.batches.empty()) return;
     upload(list, uniforms);
     for (const auto& [brush, firstIndex, indexCount] : list.batches) {
-        ShaderProgram& shader = shaders_.program(brush.material->shader, featuresOf(brush, uniforms, space));
+        ShaderProgram& shader = shaders_.program(*brush.material, featuresOf(brush, uniforms, space));
         glUseProgram(shader.program.name());
         fillSlots(shader, brush, standIn);
         applyState(brush, space);

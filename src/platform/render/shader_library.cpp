@@ -1,11 +1,15 @@
 #include "platform/render/shader_library.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <sstream>
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/assets.hpp"
+#include "engine/log.hpp"
 
 namespace velzar::render {
 namespace {
@@ -54,7 +58,80 @@ std::string preamble(GLenum stage, unsigned features) {
     for (const auto& [feature, macro] : featureMacros) {
         if ((features & feature) != 0) text += fmt::format("#define {}\n", macro);
     }
+    // Marks a uniform that spoils the picture while it is zero, so that a material without it is named.
+    text += "#define NEEDED\n";
     return text;
+}
+
+/// The names of the lines `NEEDED uniform vec4 _LightScale;`.
+std::vector<std::string> neededIn(const std::string& source) {
+    std::vector<std::string> names;
+    std::istringstream lines(source);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string mark;
+        std::string keyword;
+        std::string type;
+        std::string name;
+        if (!(words >> mark >> keyword >> type >> name) || mark != "NEEDED" || keyword != "uniform") continue;
+        if (name.ends_with(';')) name.pop_back();
+        names.push_back(name);
+    }
+    return names;
+}
+
+bool isIdentifier(std::string_view name) {
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    return !name.empty() && isLetter(name[0]) &&
+           std::ranges::all_of(name, [&](char c) { return isLetter(c) || isDigit(c); });
+}
+
+bool compiles(GLenum stage, const std::string& source) {
+    const GLuint object = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(object, 1, &text, nullptr);
+    glCompileShader(object);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(object, GL_COMPILE_STATUS, &compiled);
+    glDeleteShader(object);
+    return compiled == GL_TRUE;
+}
+
+/// The slots of a material that can fill a uniform of that type.
+std::vector<std::string_view> kindsFor(GLenum type) {
+    if (type == GL_FLOAT) return {"floats"};
+    if (type == GL_FLOAT_VEC4) return {"colors", "vectors"};
+    if (type == GL_SAMPLER_2D) return {"textures"};
+    return {};
+}
+
+std::string_view glslName(GLenum type) {
+    switch (type) {
+        case GL_FLOAT: return "float";
+        case GL_FLOAT_VEC2: return "vec2";
+        case GL_FLOAT_VEC3: return "vec3";
+        case GL_FLOAT_VEC4: return "vec4";
+        case GL_INT: return "int";
+        case GL_BOOL: return "bool";
+        case GL_FLOAT_MAT4: return "mat4";
+        case GL_SAMPLER_2D: return "sampler2D";
+        default: return "uniform of another type";
+    }
+}
+
+bool holds(const Material& material, std::string_view kind, const std::string& slot) {
+    if (kind == "colors") return material.colors.contains(slot);
+    if (kind == "floats") return material.floats.contains(slot);
+    if (kind == "vectors") return material.vectors.contains(slot);
+    return material.textures.contains(slot);
+}
+
+std::string_view kindOf(const Material& material, const std::string& slot) {
+    for (const std::string_view kind : {"colors", "floats", "vectors", "textures"}) {
+        if (holds(material, kind, slot)) return kind;
+    }
+    return "none";
 }
 
 /// Throws the first line of the object's log.
@@ -115,21 +192,86 @@ ShaderProgram link(const std::string& title, const std::string& source, unsigned
 
 }  // namespace
 
-ShaderProgram& ShaderLibrary::program(const std::string& shader, unsigned features) {
-    Shader& entry = shaders_[shader];
-    if (entry.source.empty()) {
-        std::vector<std::string> files;
-        entry.source = readSource(shader + ".glsl", files);
-        entry.title = titleOf(files);
-        for (const auto& [feature, macro] : featureMacros) {
-            if (entry.source.find(macro) != std::string::npos) entry.knownFeatures |= feature;
+ShaderProgram& ShaderLibrary::program(const Material& material, unsigned features) {
+    Shader& shader = shaderOf(material);
+    features &= shader.knownFeatures;
+    auto found = shader.variants.find(features);
+    if (found == shader.variants.end())
+        found = shader.variants.emplace(features, link(shader.title, shader.source, features)).first;
+    ShaderProgram& result = found->second;
+    if (result.checked.insert(&material).second) checkSlots(material, shader, features, result);
+    return result;
+}
+
+ShaderLibrary::Shader& ShaderLibrary::shaderOf(const Material& material) {
+    Shader& entry = shaders_[material.shader];
+    if (!entry.source.empty()) return entry;
+    std::vector<std::string> files;
+    try {
+        entry.source = readSource(material.shader + ".glsl", files);
+    } catch (const DataError& error) {
+        // Only the first file is the material's to name; an include that is missing is its shader's fault.
+        const Material::Origin& origin = material.origin;
+        const std::string& place = origin.shaderPlace.empty() ? origin.place : origin.shaderPlace;
+        if (!files.empty() || place.empty()) throw;
+        throw DataError(fmt::format("{}: the material \"{}\" names the shader \"{}\", and {}", place, material.name,
+                                    material.shader, error.what()));
+    }
+    entry.title = titleOf(files);
+    for (const auto& [feature, macro] : featureMacros) {
+        if (entry.source.find(macro) != std::string::npos) entry.knownFeatures |= feature;
+    }
+    entry.needed = neededIn(entry.source);
+    return entry;
+}
+
+// Only what a scene file gave is named: slots that the game writes are its own affair.
+void ShaderLibrary::checkSlots(const Material& material, Shader& shader, unsigned features,
+                               const ShaderProgram& program) {
+    const auto activeSlot = [&](std::string_view name) {
+        const auto found = std::ranges::find(program.slots, name, &ShaderSlot::name);
+        return found == program.slots.end() ? nullptr : &*found;
+    };
+    const auto isFilled = [&](const ShaderSlot& slot) {
+        return std::ranges::any_of(kindsFor(slot.type),
+                                   [&](std::string_view kind) { return holds(material, kind, slot.name); });
+    };
+    for (const auto& [name, place] : material.origin.slotPlaces) {
+        if (const ShaderSlot* slot = activeSlot(name)) {
+            if (isFilled(*slot)) continue;
+            const std::vector<std::string_view> kinds = kindsFor(slot->type);
+            report(fmt::format(
+                "{}: \"{}\" is a {} in the shader {}, and the material \"{}\" gives it under {}: {}", place, name,
+                glslName(slot->type), material.shader, material.name, kindOf(material, name),
+                kinds.empty() ? "no material can fill it" : fmt::format("{} fill it", fmt::join(kinds, " or "))));
+        } else if (!declares(shader, features, name)) {
+            report(fmt::format("{}: the material \"{}\" sets \"{}\", which its shader {} does not have", place,
+                               material.name, name, material.shader));
         }
     }
-    features &= entry.knownFeatures;
-    auto found = entry.variants.find(features);
-    if (found == entry.variants.end())
-        found = entry.variants.emplace(features, link(entry.title, entry.source, features)).first;
+    for (const std::string& name : shader.needed) {
+        const ShaderSlot* slot = activeSlot(name);
+        if (!slot || isFilled(*slot)) continue;
+        const std::string& place = material.origin.place;
+        report(fmt::format("{}the material \"{}\" leaves \"{}\" unset, which its shader {} needs",
+                           place.empty() ? "" : place + ": ", material.name, name, material.shader));
+    }
+}
+
+// The compiler drops a uniform that a variant does not read, so only it can tell whether the shader declares one:
+// it refuses a reference to a name that nothing declares.
+bool ShaderLibrary::declares(Shader& shader, unsigned features, const std::string& name) {
+    const auto [found, isNew] = shader.declared.try_emplace({features, name}, false);
+    if (!isNew || !isIdentifier(name)) return found->second;
+    const std::string probe = fmt::format("\nvoid velzarProbe() {{ {}; }}\n", name);
+    found->second = std::ranges::any_of(
+        std::array{GLenum{GL_VERTEX_SHADER}, GLenum{GL_FRAGMENT_SHADER}},
+        [&](GLenum stage) { return compiles(stage, preamble(stage, features) + shader.source + probe); });
     return found->second;
+}
+
+void ShaderLibrary::report(const std::string& line) {
+    if (reported_.insert(line).second) Log::warning(line);
 }
 
 }  // namespace velzar::render

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/material.hpp"
 #include "platform/render/gl_object.hpp"
 
 namespace velzar::render {
@@ -30,22 +32,33 @@ struct ShaderSlot {
 struct ShaderProgram {
     GlProgram program;
     std::vector<ShaderSlot> slots;
+    std::set<const Material*> checked;  ///< Whose slots were compared with it.
 };
 
 class ShaderLibrary {
 public:
-    /// Throws `DataError` when the file is missing or does not compile.
-    ShaderProgram& program(const std::string& shader, unsigned features);
+    /// The material's shader for those features. Throws `DataError` when the file is missing, naming the line of the
+    /// scene file that names it, or when it does not compile. Names once each slot of the material that the shader
+    /// does not take as it was given, and each property that the shader needs and the material leaves unset.
+    ShaderProgram& program(const Material& material, unsigned features);
 
 private:
     struct Shader {
         std::string title;  ///< For messages.
         std::string source;
-        unsigned knownFeatures = 0;  ///< The others make no difference to it.
+        unsigned knownFeatures = 0;       ///< The others make no difference to it.
+        std::vector<std::string> needed;  ///< Without a value, these would spoil the picture.
         std::map<unsigned, ShaderProgram> variants;
+        std::map<std::pair<unsigned, std::string>, bool> declared;  ///< Names of uniforms that a variant dropped.
     };
 
+    Shader& shaderOf(const Material& material);
+    void checkSlots(const Material& material, Shader& shader, unsigned features, const ShaderProgram& program);
+    bool declares(Shader& shader, unsigned features, const std::string& name);
+    void report(const std::string& line);
+
     std::map<std::string, Shader> shaders_;
+    std::set<std::string> reported_;
 };
 
 }  // namespace velzar::render
