@@ -1,8 +1,10 @@
 #include "engine/picture_file.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 
 #include <fmt/core.h>
 #include <stb_image.h>
@@ -71,7 +73,7 @@ std::string reasonAfter(const char* cleared) {
 
 }  // namespace
 
-std::shared_ptr<Texture> readPicture(const std::string& path) {
+std::shared_ptr<Texture> readPicture(const std::string& path, int largestSide) {
     const std::string bytes = assets().readFile(path);
     const auto fail = [&](const std::string& reason) {
         throw DataError(fmt::format("{}: not a readable picture ({})", path, reason));
@@ -81,16 +83,45 @@ std::shared_ptr<Texture> readPicture(const std::string& path) {
     if (bytes.starts_with(pngSignature)) {
         if (const std::optional<std::string> damage = pngDamage(bytes)) fail(*damage);
     }
-    const char* cleared = clearReason();
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    const auto refuseLargerThanDrawn = [&](int width, int height) {
+        if (std::max(width, height) <= largestSide) return;
+        throw DataError(fmt::format("{}: it is {} x {} pixels, larger than the {} pixels a side that this device draws",
+                                    path, width, height, largestSide));
+    };
     int width = 0;
     int height = 0;
     int channels = 0;
+    // The header gives the size, so that a picture that cannot be drawn or held costs no decoding. Its memory is
+    // taken, though not yet touched, before the decoder takes as much again.
+    auto texture = makeTexture(0, 0);
+    if (stbi_info_from_memory(data, length, &width, &height, &channels) != 0 && width > 0 && height > 0) {
+        refuseLargerThanDrawn(width, height);
+        try {
+            texture->pixels.reserve(std::size_t{1} * width * height);
+        } catch (const std::bad_alloc&) {
+            throw DataError(fmt::format("{}: its {} x {} pixels do not fit in memory", path, width, height));
+        } catch (const std::length_error&) {
+            throw DataError(fmt::format("{}: its {} x {} pixels do not fit in memory", path, width, height));
+        }
+    }
+    const char* cleared = clearReason();
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                              &height, &channels, 4),
-        stbi_image_free);
+        stbi_load_from_memory(data, length, &width, &height, &channels, 4), stbi_image_free);
     if (!decoded) fail(reasonAfter(cleared));
-    return makeTextureFromRows(width, height, decoded.get());
+    // Where the header could not tell, the decoder has.
+    refuseLargerThanDrawn(width, height);
+    texture->width = width;
+    texture->height = height;
+    texture->pixels.resize(std::size_t{1} * width * height);
+    // Rows from the bottom up, where the decoder gives them from the top down.
+    const auto rowBytes = std::size_t{1} * width * sizeof(Color32);
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(static_cast<void*>(texture->pixels.data() + std::size_t{1} * (height - 1 - row) * width),
+                    decoded.get() + row * rowBytes, rowBytes);
+    }
+    return texture;
 }
 
 }  // namespace velzar

@@ -1,5 +1,8 @@
 #include "engine/picture_file.hpp"
 
+#include <limits>
+#include <tuple>
+
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 #include <boost/crc.hpp>
@@ -34,6 +37,20 @@ std::string png(std::uint32_t width, std::uint32_t height, std::string_view chun
     return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + std::string(chunks) + chunk("IEND");
 }
 
+/// A picture of RGBA pixels with these sides, whose runs of pixels are given, compressed, in `runs`. A decoder reads
+/// the pixels that are missing as zeros.
+std::string runLengthTga(std::uint16_t width, std::uint16_t height, std::string_view runs = "") {
+    std::string header(18, '\0');
+    header[2] = 10;
+    header[12] = static_cast<char>(width & 0xFF);
+    header[13] = static_cast<char>(width >> 8);
+    header[14] = static_cast<char>(height & 0xFF);
+    header[15] = static_cast<char>(height >> 8);
+    header[16] = 32;
+    header[17] = 8;
+    return header + std::string(runs);
+}
+
 /// Four pixels, as the encoder writes them.
 template <class Write>
 std::string encoded(Write write) {
@@ -51,10 +68,10 @@ protected:
     PictureFiles() { assets().folder = folder.path(); }
 
     /// The error of reading it, or "no error".
-    std::string errorOf(const std::string& bytes) {
+    std::string errorOf(const std::string& bytes, int largestSide = std::numeric_limits<int>::max()) {
         folder.write("picture", bytes);
         try {
-            readPicture("picture");
+            readPicture("picture", largestSide);
         } catch (const DataError& error) {
             return error.what();
         }
@@ -99,6 +116,24 @@ TEST_F(PictureFiles, ADamagedPictureIsNamedWithWhatIsWrongWithIt) {
         EXPECT_EQ(error, "picture: not a readable picture (" + reason + ")") << bytes.size() << " bytes";
         EXPECT_EQ(printable(error), error);
     }
+}
+
+TEST_F(PictureFiles, APictureTooLargeToDrawOrHoldIsRefusedFromItsHeaderWithItsSize) {
+    // The first would cost a gigabyte, and seconds, to decode.
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {runLengthTga(16385, 16385), 16384,
+         "picture: it is 16385 x 16385 pixels, larger than the 16384 pixels a side that this device draws"},
+        {png(16385, 1, chunk("IDAT", "x")), 16384,
+         "picture: it is 16385 x 1 pixels, larger than the 16384 pixels a side that this device draws"},
+        {runLengthTga(2, 2, std::string("\x83\x10\x20\x30\xFF", 5)), 1,
+         "picture: it is 2 x 2 pixels, larger than the 1 pixels a side that this device draws"},
+#ifndef __SANITIZE_ADDRESS__  // which ends the program at an allocation that cannot be made
+        {"#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 16777216 +X 16777216\n", std::numeric_limits<int>::max(),
+         "picture: its 16777216 x 16777216 pixels do not fit in memory"},
+#endif
+    };
+    for (const auto& [bytes, largestSide, error] : cases) EXPECT_EQ(errorOf(bytes, largestSide), error);
+    EXPECT_EQ(errorOf(runLengthTga(2, 2, std::string("\x83\x10\x20\x30\xFF", 5)), 2), "no error");
 }
 
 TEST_F(PictureFiles, WhatADecoderMayPassOverIsNotTakenForDamage) {

@@ -67,7 +67,7 @@ protected:
 
     /// The figures leave out the quad that brings the back buffer to the window.
     FrameStats draw() {
-        engine.step();
+        engine.step(frameInput);
         const FrameStats stats = display.draw();
         picture = display.picture();
         return {stats.drawCalls - 1, stats.triangles - 2};
@@ -98,6 +98,7 @@ protected:
     }
 
     Engine engine;
+    FrameInput frameInput;
     OffscreenDisplay display{side, side};
     Camera& camera = scene().create("Camera").addComponent<Camera>();
     Texture picture;
@@ -380,8 +381,9 @@ protected:
         draw();
     }
 
-    static constexpr int aSecond = 60;  ///< In frames, as the store counts the time that a picture may be idle.
+    static constexpr int aSecond = 60;  ///< In frames of the engine's default length.
     static constexpr int framesToBeSetAside = 100;
+    static constexpr std::string_view leftOut = "; it is left out, and read again each second that it is shown";
     TemporaryFolder folder;
     Image& card = addGraphic<Image>();
     LogCapture log;
@@ -392,14 +394,14 @@ TEST_F(CardPicture, OneThatDidNotReadIsReadAgainWhenItIsNextShown) {
     folder.write("card.png", "not a picture");
     showAfter(framesToBeSetAside);
     EXPECT_TRUE(shows(Colors::black));
-    // While it stays on the screen, its file is not read in every frame.
+    // While it stays on the screen, its fault is named once.
     for (int frame = 0; frame < aSecond; ++frame) draw();
-    EXPECT_EQ(log.count("card.png: not a readable picture (unknown image type); it is left out until it is shown "
-                        "again"),
-              1);
+    EXPECT_EQ(log.count(fmt::format("card.png: not a readable picture (unknown image type){}", leftOut)), 1);
 
+    // Shown again within a second of the last reading, it is read once the second is up.
     folder.write("card.png", solidPng(4, 4, Colors::green));
     showAfter(1);
+    for (int frame = 0; frame < aSecond; ++frame) draw();
     EXPECT_TRUE(shows(Colors::green));
     EXPECT_EQ(log.lines.size(), 1);
 }
@@ -419,22 +421,39 @@ TEST_F(CardPicture, OneThatBlinksIsReadAgainAboutOnceASecondAndComesBackWhenItsF
     EXPECT_TRUE(shows(Colors::green));
 }
 
+TEST_F(CardPicture, OneMendedWhileItStaysOnTheScreenComesBackWithinASecondOfItsClock) {
+    folder.write("card.png", "not a picture");
+    showAfter(framesToBeSetAside);
+    // At ten frames a second, each showing finding another fault, which would be named whenever the file was read.
+    frameInput.duration = 0.1f;
+    bool empty = false;
+    for (int shown = 0; shown < 20; ++shown) {
+        folder.write("card.png", (empty = !empty) ? "" : "not a picture");
+        draw();
+    }
+    EXPECT_TRUE(shows(Colors::black));
+    EXPECT_LE(log.lines.size(), 3);
+
+    folder.write("card.png", solidPng(4, 4, Colors::green));
+    for (int shown = 0; shown <= 10; ++shown) draw();
+    EXPECT_TRUE(shows(Colors::green));
+}
+
 TEST_F(CardPicture, OneThatNowHasAnotherSizeIsDrawnAtItWhereTheDeviceCanDrawIt) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     folder.write("card.png", solidPng(largest + 1, 1, Colors::blue));
     showAfter(framesToBeSetAside);
     EXPECT_TRUE(shows(Colors::black));
-    EXPECT_EQ(log.count(fmt::format("card.png: the picture is now {} x 1 pixels, where it was 4 x 4; it is larger "
-                                    "than the {} pixels a side that this device draws; it is left out until it is "
-                                    "shown again",
-                                    largest + 1, largest)),
+    EXPECT_EQ(log.count(fmt::format("card.png: it is {} x 1 pixels, larger than the {} pixels a side that this device "
+                                    "draws{}",
+                                    largest + 1, largest, leftOut)),
               1);
     EXPECT_EQ(card.sprite->width, 4);
 
     for (int frame = 0; frame < aSecond; ++frame) draw();
     folder.write("card.png", solidPng(8, 2, Colors::green));
-    showAfter(1);
+    for (int frame = 0; frame <= aSecond; ++frame) draw();
     EXPECT_TRUE(shows(Colors::green));
     EXPECT_EQ(log.count("card.png: the picture is now 8 x 2 pixels, where it was 4 x 4; it is drawn at its new size"),
               1);

@@ -9,6 +9,7 @@
 #include "engine/log.hpp"
 #include "engine/picture_file.hpp"
 #include "engine/screen.hpp"
+#include "engine/time.hpp"
 #include "platform/render/driver.hpp"
 
 namespace velzar::render {
@@ -16,6 +17,8 @@ namespace {
 
 constexpr GLenum maxAnisotropyParameter = 0x84FE;  // GL_TEXTURE_MAX_ANISOTROPY_EXT
 constexpr int mostIdleFrames = 60;
+/// Of the engine's clock: how often a file that did not read is read again while its picture is shown.
+constexpr float retrySeconds = 1;
 
 void setSwizzle(GLint colour, GLint alpha) {
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
@@ -29,18 +32,15 @@ void setSwizzle(GLint colour, GLint alpha) {
 std::optional<std::string> readAgain(Texture& texture, int largestSize) {
     std::shared_ptr<Texture> read;
     try {
-        read = readPicture(texture.name);
+        read = readPicture(texture.name, largestSize);
     } catch (const DataError& error) {
         return error.what();
     }
     if (read->width != texture.width || read->height != texture.height) {
-        const std::string change = fmt::format("{}: the picture is now {} x {} pixels, where it was {} x {}",
-                                               texture.name, read->width, read->height, texture.width, texture.height);
-        if (std::max(read->width, read->height) > largestSize) {
-            return fmt::format("{}; it is larger than the {} pixels a side that this device draws", change,
-                               largestSize);
-        }
-        Log::warning(change + "; it is drawn at its new size");
+        Log::warning(
+            fmt::format("{}: the picture is now {} x {} pixels, where it was {} x {}; it is drawn at its "
+                        "new size",
+                        texture.name, read->width, read->height, texture.width, texture.height));
         texture.width = read->width;
         texture.height = read->height;
     }
@@ -109,7 +109,6 @@ void TextureStore::keepOnDemand(Texture& texture) {
 }
 
 void TextureStore::sweep() {
-    ++frame_;
     std::erase_if(entries_, [](const auto& item) { return item.second.owner.expired(); });
     for (auto& [token, entry] : entries_) {
         if (entry.onDemand && entry.texture.exists() && ++entry.idleFrames > mostIdleFrames) entry.release();
@@ -126,10 +125,10 @@ TextureStore::Entry& TextureStore::entryOf(const Texture& texture) {
 
 TextureStore::Entry& TextureStore::bound(Texture& texture) {
     Entry& entry = entryOf(texture);
-    // Each frame's sweep counts one idle frame, so a count over one means that a frame went by without it. A sprite
-    // that blinks is shown again several times a second: its file is read no more often than an idle one is freed.
-    const bool tryAgain =
-        !entry.fault.empty() && entry.idleFrames > 1 && frame_ - entry.triedInFrame >= std::uint64_t{mostIdleFrames};
+    // A sprite that blinks is shown again several times a second, and one that stays on the screen in every frame,
+    // so the reading is bounded by the clock. Its frames count for at most a tenth of a second each, so a slow frame
+    // does not make the next one read again.
+    const bool tryAgain = !entry.fault.empty() && Time::time() - entry.triedAt >= retrySeconds;
     const bool isStale = entry.width != std::clamp(texture.width, 1, largestSize_) ||
                          entry.height != std::clamp(texture.height, 1, largestSize_) ||
                          entry.revision != texture.revision;
@@ -138,9 +137,10 @@ TextureStore::Entry& TextureStore::bound(Texture& texture) {
         entry.release();
         entry.revision = texture.revision;
         if (entry.onDemand && !texture.renderTarget) {
-            entry.triedInFrame = frame_;
+            entry.triedAt = Time::time();
             if (std::optional<std::string> fault = readAgain(texture, largestSize_)) {
-                if (*fault != lastFault) Log::error(*fault + "; it is left out until it is shown again");
+                if (*fault != lastFault)
+                    Log::error(*fault + "; it is left out, and read again each second that it is shown");
                 entry.fault = std::move(*fault);
             }
         }
@@ -165,8 +165,13 @@ void TextureStore::upload(Texture& texture, Entry& entry) const {
                      texture.pixels.data());
         if (texture.format == TextureFormat::RGB24) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
         if (!texture.readable) texture.pixels = std::vector<Color32>();
+    } else if (std::max(texture.width, texture.height) > largestSize_) {
+        Log::error(
+            fmt::format("texture \"{}\" is {} x {} pixels, larger than the {} pixels a side that this device draws",
+                        texture.name, texture.width, texture.height, largestSize_));
+        return;
     } else {
-        Log::error("texture \"" + texture.name + "\" is too large, or its pixels do not match its size");
+        Log::error("texture \"" + texture.name + "\" has pixels that do not match its size");
         return;
     }
     entry.hasMipmaps = texture.mipmaps;

@@ -27,10 +27,11 @@ public:
     void makeMask(Texture& texture);
     void writeMask(Texture& texture, int x, int y, int width, int height, const std::uint8_t* opacity);
 
-    /// From now on it takes memory only while it is in use. A picture comes back from its file, at the size that the
-    /// file now has, and a target black. A file that does not read is read again when the picture is next shown after
-    /// a frame without it, but no sooner than an idle one would be freed (about a second). Its fault is named again
-    /// only when it has changed, or after the picture was idle for that long.
+    /// From now on it takes memory only while it is in use: it is freed after 60 frames without it. A picture comes
+    /// back from its file, at the size that the file now has, and a target black. While a file does not read, the
+    /// picture is left out, and its file is read again when the picture is shown a second or more, on the engine's
+    /// clock, after it was last read, whether the picture stayed on the screen meanwhile or not. Its fault is named
+    /// again only when it has changed, or after the picture was freed.
     void keepOnDemand(Texture& texture);
 
     /// Call it once a frame. It frees the copies of textures that no longer exist, and of idle on-demand ones.
@@ -49,7 +50,7 @@ private:
         std::weak_ptr<void> owner;  ///< The texture's device data, whose address cannot be reused while this lives.
         bool onDemand = false;
         std::string fault;  ///< Why its file gave no picture that it can draw, when it was last read; or empty.
-        std::uint64_t triedInFrame = 0;
+        float triedAt = 0;  ///< On the engine's clock, when its file was last read.
         int idleFrames = 0;
         GlTexture texture;
         GlFramebuffer framebuffer;
@@ -72,7 +73,6 @@ private:
     GlRenderbuffer depth_;  ///< One serves all targets, since every camera clears it.
     int depthWidth_ = 0;
     int depthHeight_ = 0;
-    std::uint64_t frame_ = 0;  ///< The sweeps so far.
     int largestSize_ = 0;
     bool anisotropic_ = false;
 };
