@@ -54,8 +54,8 @@ TEST_F(HotKeysOverTheTitle, KStepsTheSkyOnFromWhatTheGraphicsChose) {
     EXPECT_TRUE(game.skyVisibility.skyObjectVisible) << "in the race";
 }
 
-// A menu that opens or an entry of the tracks menu passes a setting through the dispatch before the frame's own pass, or
-// in a frame that makes none.
+// A menu that opens or an entry of the tracks menu passes a setting through the dispatch before the frame's own pass,
+// or in a frame that makes none.
 class OnePress : public HotKeys {
 protected:
     void SetUp() override {
@@ -65,8 +65,7 @@ protected:
 
     /// The hot keys that step a setting, and three of debug mode: 6 acts in every frame while held.
     static constexpr Key steppingKeys[]{Key::I, Key::N, Key::L, Key::K, Key::H, Key::B, Key::O, Key::Digit6};
-    static constexpr const char* afterOnePress =
-        "blur 1 mode 5 lights 0 sky FALSE horizon 1 model 2 overlay 1 moved 7";
+    static constexpr const char* afterOnePress = "blur 1 mode 5 lights 0 sky FALSE horizon 1 model 2 overlay 1 moved 7";
 
     void knowSettings() {
         park();
@@ -155,7 +154,7 @@ TEST_F(OnePress, KeysPressedWithTheEscapeThatOpensTheOptionsMenuCountOnce) {
     EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
 }
 
-// Without intros the press that ends the game over screen opens the tracks menu, and the frame makes no pass of its own.
+// Without intros the press that ends game over opens the tracks menu, and its frame makes no pass of its own.
 TEST_F(OnePress, KeysThatOpenTheTracksMenuAtGameOverCountOnce) {
     start();
     game.race.gameOver = true;
