@@ -496,7 +496,8 @@ public:
 
     // The three stages of the settings dispatch. Each returns the number for the next, and stores what it applied when
     // `saveAction` is set. The last two also obey their hot keys: each press once in its frame, in whichever pass asks
-    // first, with the Shift and the clock of the frame, and stored (menus/setting_request.hpp).
+    // first, with the Shift and the clock of the frame, and stored (menus/setting_request.hpp); so the last one's
+    // `deltaTime` goes unused.
     // menus/menu_stage.cpp
     int performUpdateSettingFromMenu(bool saveAction, int muxEntry, float muxValue, bool muxEntryDoublePressed,
                                      float time);
