@@ -45,7 +45,7 @@ void jumpAlongRoad(const SettingRequest& request, VEdevodovActor& player) {
     const VEdevodov3DArea* road = player.getArea();
     const float laps = road ? ratioOrZero(player.position.z, static_cast<float>(road->getViewportLen())) : 0;
     for (const Jump& jump : jumps) {
-        if (!(jump.repeats ? Input::getKey(jump.key) : Input::getKeyDown(jump.key))) continue;
+        if (!(jump.repeats ? request.keyHeld(jump.key) : request.keyDown(jump.key))) continue;
         player.position.z += jump.slides;
         request.notify(fmt::format("Changed z position {} for player: {}\nlap:{}%, daylight cycle: {}%", jump.arrows,
                                    GUtils::floatText(player.position.z), roundedDownText(laps * 100, 100),
@@ -94,23 +94,21 @@ void simulateCrash(const SettingRequest& request) {
 
 }  // namespace
 
-void obeyDeveloperKeys(const SettingRequest& request, float deltaTime) {
-    // Some of them act in every frame while held, so a second pass in a frame would double those too.
-    if (request.pass != SettingPass::frame) return;
-    if (Input::getKeyDown(Key::T) || request.debugButtonDown("time.vbutt")) changeCountdown(request);
-    if (Input::getKeyDown(Key::Digit0)) request.game.initPitlane(true);
-    if (VEdevodovActor* player = request.game.playerActor.get()) jumpAlongRoad(request, *player);
-    if (Input::getKey(Key::U)) {
+void obeyDeveloperKeys(const SettingRequest& press, float deltaTime) {
+    if (press.keyDown(Key::T) || press.debugButtonDown("time.vbutt")) changeCountdown(press);
+    if (press.keyDown(Key::Digit0)) press.game.initPitlane(true);
+    if (VEdevodovActor* player = press.game.playerActor.get()) jumpAlongRoad(press, *player);
+    if (press.keyHeld(Key::U)) {
         if (Input::getKey(Key::LeftCtrl) || Input::getKey(Key::RightCtrl)) {
-            stretchDay(request);
+            stretchDay(press);
         } else {
-            turnDay(request, deltaTime);
+            turnDay(press, deltaTime);
         }
     }
-    if (Input::getKey(Key::Y)) turnDay(request, deltaTime);
-    if (Input::getKeyDown(Key::B)) switchMotionModel(request);
-    if (Input::getKeyDown(Key::O) || request.debugButtonDown("log.vbutt")) switchOverlay(request);
-    if (Input::getKeyDown(Key::Z)) simulateCrash(request);
+    if (press.keyHeld(Key::Y)) turnDay(press, deltaTime);
+    if (press.keyDown(Key::B)) switchMotionModel(press);
+    if (press.keyDown(Key::O) || press.debugButtonDown("log.vbutt")) switchOverlay(press);
+    if (press.keyDown(Key::Z)) simulateCrash(press);
 }
 
 }  // namespace velzar

@@ -6,6 +6,7 @@ namespace velzar {
 
 struct SettingRequest;
 
-void obeyDeveloperKeys(const SettingRequest& request, float deltaTime);
+/// `press` as `SettingRequest::press` makes it; `deltaTime` is the game clock's step in this frame.
+void obeyDeveloperKeys(const SettingRequest& press, float deltaTime);
 
 }  // namespace velzar

@@ -1,6 +1,7 @@
 // The last stage of the settings dispatch: the settings that have a key of their own.
 #include <fmt/core.h>
 
+#include "core/clock.hpp"
 #include "core/number_text.hpp"
 #include "core/wraps.hpp"
 #include "menus/debug_overlay.hpp"
@@ -63,19 +64,19 @@ void switchHorizon(const SettingRequest& request) {
 
 int VEdevodovGameController::performUpdateSettingFromUpdate2(bool saveAction, int muxEntry, float muxValue,
                                                              bool /*muxEntryDoublePressed*/, bool shiftPressed,
-                                                             float time, float deltaTime, SettingPass pass) {
+                                                             float time, float /*deltaTime*/) {
     using namespace MUX_MENU_ENTRIES;
-    const SettingRequest request{*this, saveAction, muxEntry, muxValue, shiftPressed, time, pass};
-    const auto asked = [&request](int number, Key key) { return request.number == number || request.keyDown(key); };
+    const SettingRequest request{*this, saveAction, muxEntry, muxValue, shiftPressed, time};
+    const SettingRequest press = request.press();
 
-    if (setup.debugMode) obeyDeveloperKeys(request, deltaTime);
-    if (asked(BLUR, Key::I)) switchCameraBlur(request);
-    if (asked(VIDEO, Key::N) || request.debugButtonDown("videomode.vbutt")) stepGraphicsMode(request);
-    if (asked(LIGHTS, Key::L)) switchLights(request);
-    if (asked(SKY, Key::K) || request.debugButtonDown("sky.vbutt")) stepSky(request);
-    if (asked(FPS, Key::F) || request.debugButtonDown("fps.vbutt")) chooseFrameRate(request);
+    if (setup.debugMode) obeyDeveloperKeys(press, GUtils::deltaTime());
+    if (const auto asker = request.askedBy(BLUR, Key::I)) switchCameraBlur(*asker);
+    if (const auto asker = request.askedBy(VIDEO, Key::N, "videomode.vbutt")) stepGraphicsMode(*asker);
+    if (const auto asker = request.askedBy(LIGHTS, Key::L)) switchLights(*asker);
+    if (const auto asker = request.askedBy(SKY, Key::K, "sky.vbutt")) stepSky(*asker);
+    if (const auto asker = request.askedBy(FPS, Key::F, "fps.vbutt")) chooseFrameRate(*asker);
     capRunawayFrameRate(request);
-    if (request.keyDown(Key::H)) switchHorizon(request);
+    if (press.keyDown(Key::H)) switchHorizon(press);
     updateDebugOverlay(*this, time);
     return muxEntry;
 }

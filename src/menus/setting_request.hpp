@@ -1,6 +1,7 @@
 // One pass through a stage of the settings dispatch, as the stage's handlers see it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/keys.hpp"
@@ -15,7 +16,6 @@ struct SettingRequest {
     float value = -1;
     bool shift = false;
     float time = 0;
-    SettingPass pass = SettingPass::setting;
 
     /// Only with `saveAction`.
     void store(std::string_view key, float stored) const;
@@ -25,9 +25,19 @@ struct SettingRequest {
     /// Logs it too, after `logLead`.
     void announce(const std::string& text, std::string_view logLead = "") const;
 
-    // What went down in this frame, as the frame's own pass sees it. Any other pass sees nothing, or a press that the
-    // frame obeys as well would count twice.
+    /// How a press of this frame is applied, whichever pass takes it: with no entry or value, with the Shift held and
+    /// the game clock of this frame, and stored as the player's choice.
+    SettingRequest press() const;
+    /// This request when it carries `number`, else the press of `key` or, in debug mode, of the touch area
+    /// `debugArea`, when one went down and no earlier pass of this frame took it.
+    std::optional<SettingRequest> askedBy(int number, Key key, std::string_view debugArea = {}) const;
+
+    // What went down in this frame, or is held, and no earlier pass of this frame took. Each takes what it reports, so
+    // a press is applied once, by whichever pass asks for it first: a menu that opens or an entry of the tracks menu
+    // passes a setting through the dispatch before the frame's own pass, or in a frame that makes none.
     bool keyDown(Key key) const;
+    /// Keys that act in every frame while held act once in each.
+    bool keyHeld(Key key) const;
     /// A named button of the engine's input.
     bool buttonDown(std::string_view name) const;
     /// A touch area.

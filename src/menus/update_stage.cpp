@@ -68,17 +68,26 @@ void changeMusicTrack(const SettingRequest& request) {
     request.store(StoredKey::musicTrack);
 }
 
+/// With Shift the music's key changes the track.
 void controlMusic(const SettingRequest& request) {
     if (!request.game.music.musicSound) return;
-    const bool pressed = request.number == MUSIC || request.keyDown(Key::M) || request.debugButtonDown("music.vbutt");
-    if (pressed && !request.shift) toggleMusic(request);
-    if (request.number == MUSICTRACK || (pressed && request.shift)) changeMusicTrack(request);
+    const std::optional<SettingRequest> asker = request.askedBy(MUSIC, Key::M, "music.vbutt");
+    if (asker && !asker->shift) toggleMusic(*asker);
+    if (request.number == MUSICTRACK) {
+        changeMusicTrack(request);
+    } else if (asker && asker->shift) {
+        changeMusicTrack(*asker);
+    }
 }
 
-bool asksForRestart(const SettingRequest& request) {
-    if (request.number == RESTART || request.keyDown(Key::R)) return true;
-    return request.game.race.timeUp &&
-           ((GUtils::isTvDevice() && request.buttonDown("Fire1")) || request.areaDown(TouchArea::autoaccel));
+std::optional<SettingRequest> restartAsker(const SettingRequest& request) {
+    if (request.number == RESTART) return request;
+    const SettingRequest press = request.press();
+    if (press.keyDown(Key::R)) return press;
+    // After time-up, the OK of a remote or the throttle's touch area asks too.
+    const bool asked = request.game.race.timeUp &&
+                       ((GUtils::isTvDevice() && press.buttonDown("Fire1")) || press.areaDown(TouchArea::autoaccel));
+    return asked ? std::optional(press) : std::nullopt;
 }
 
 /// A running race needs the request twice.
@@ -103,11 +112,13 @@ void restartWhenConfirmed(const SettingRequest& request) {
 
 int VEdevodovGameController::performUpdateSettingFromUpdate(bool saveAction, int muxEntry, float muxValue,
                                                             bool /*muxEntryDoublePressed*/, bool shiftPressed,
-                                                            float time, SettingPass pass) {
-    const SettingRequest request{*this, saveAction, muxEntry, muxValue, shiftPressed, time, pass};
+                                                            float time) {
+    const SettingRequest request{*this, saveAction, muxEntry, muxValue, shiftPressed, time};
     setAmounts(request);
     controlMusic(request);
-    if (!menu.menuVisible && asksForRestart(request)) restartWhenConfirmed(request);
+    if (!menu.menuVisible) {
+        if (const std::optional<SettingRequest> asker = restartAsker(request)) restartWhenConfirmed(*asker);
+    }
     if (muxEntry == RESUME && menu.menuVisible && !menu.tracksMenuVisible) toggleMenu();
     if (muxEntry == ENDGAME) startWithOtherMusic();
     return muxEntry;

@@ -497,17 +497,18 @@ public:
     bool onKeySubdivisionTracksMenuEntry(int i, TrackMenuEntry& entry, Key key);
 
     // The three stages of the settings dispatch. Each returns the number for the next, and stores what it applied when
-    // `saveAction` is set. The last two also obey their hot keys, in the frame's own pass only.
+    // `saveAction` is set. The last two also obey their hot keys: each press once in its frame, in whichever pass asks
+    // first, with the Shift and the clock of the frame, and stored (menus/setting_request.hpp); so the last one's
+    // `deltaTime` goes unused.
     // menus/menu_stage.cpp
     int performUpdateSettingFromMenu(bool saveAction, int muxEntry, float muxValue, bool muxEntryDoublePressed,
                                      float time);
     // menus/update_stage.cpp
     int performUpdateSettingFromUpdate(bool saveAction, int muxEntry, float muxValue, bool muxEntryDoublePressed,
-                                       bool shiftPressed, float time, SettingPass pass = SettingPass::setting);
+                                       bool shiftPressed, float time);
     // menus/hot_key_stage.cpp
     int performUpdateSettingFromUpdate2(bool saveAction, int muxEntry, float muxValue, bool muxEntryDoublePressed,
-                                        bool shiftPressed, float time, float deltaTime,
-                                        SettingPass pass = SettingPass::setting);
+                                        bool shiftPressed, float time, float deltaTime);
 
     // menus/frame_rate.cpp
     /// Both ask the engine for the rate in `display`. Their arguments decide only on vertical sync.

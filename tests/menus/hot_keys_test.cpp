@@ -4,6 +4,7 @@
 
 #include "engine/application.hpp"
 #include "menu_fixture.hpp"
+#include "menus/stored_settings.hpp"
 
 namespace velzar {
 namespace {
@@ -53,8 +54,8 @@ TEST_F(HotKeysOverTheTitle, KStepsTheSkyOnFromWhatTheGraphicsChose) {
     EXPECT_TRUE(game.skyVisibility.skyObjectVisible) << "in the race";
 }
 
-// A menu that opens or an entry of the tracks menu passes a setting through the dispatch inside a frame whose own pass
-// obeys the keys.
+// A menu that opens or an entry of the tracks menu passes a setting through the dispatch before the frame's own pass,
+// or in a frame that makes none.
 class OnePress : public HotKeys {
 protected:
     void SetUp() override {
@@ -62,11 +63,13 @@ protected:
         addEntry("", "performance");
     }
 
-    /// The hot keys that step a setting, and two of debug mode.
-    static constexpr Key steppingKeys[]{Key::I, Key::N, Key::L, Key::K, Key::H, Key::B, Key::O};
-    static constexpr const char* afterOnePress = "blur 1 mode 5 lights 0 sky FALSE horizon 1 model 2 overlay 1";
+    /// The hot keys that step a setting, and three of debug mode: 6 acts in every frame while held.
+    static constexpr Key steppingKeys[]{Key::I, Key::N, Key::L, Key::K, Key::H, Key::B, Key::O, Key::Digit6};
+    static constexpr const char* afterOnePress = "blur 1 mode 5 lights 0 sky FALSE horizon 1 model 2 overlay 1 moved 7";
 
     void knowSettings() {
+        park();
+        riderBefore = rider.position.z;
         game.setup.debugMode = true;
         game.graphicsMode.enableCameraBlur = false;
         game.graphicsMode.rendererMode = 4;
@@ -81,10 +84,11 @@ protected:
         const SkyVisibilityState& sky = game.skyVisibility;
         // Over the title the sky shows whatever was chosen.
         const char* chosenSky = sky.skyObjectVisible && !sky.skyShownForIntro ? "TRUE" : "FALSE";
-        return fmt::format("blur {:d} mode {} lights {:d} sky {} horizon {:d} model {} overlay {:d}",
+        return fmt::format("blur {:d} mode {} lights {:d} sky {} horizon {:d} model {} overlay {:d} moved {}",
                            game.graphicsMode.enableCameraBlur, game.graphicsMode.rendererMode, game.lights.lightMode,
                            sky.skyObjectVisibleAuto ? "AUTO" : chosenSky, sky.horizonObjectVisible,
-                           static_cast<int>(game.motion.behaviour), game.overlay.loggerEnabled);
+                           static_cast<int>(game.motion.behaviour), game.overlay.loggerEnabled,
+                           roundToInt(rider.position.z - riderBefore));
     }
 
     /// All of them down in one frame together with `other`, and up in the next.
@@ -97,6 +101,8 @@ protected:
         stepWith(down);
         stepWith(up);
     }
+
+    float riderBefore = 0;
 };
 
 TEST_F(OnePress, KeysThatOpenTheTracksMenuOverTheTitleCountOnce) {
@@ -123,6 +129,55 @@ TEST_F(OnePress, KeysPressedWithTheRestartThatOpensTheTracksMenuCountOnce) {
     knowSettings();
     pressTogetherWith(Key::R);
     ASSERT_TRUE(game.menu.tracksMenuVisible);
+    EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
+}
+
+// The entry's own value and its missing Shift are not the player's: the press flips, steps back and is stored.
+TEST_F(OnePress, APressThatAnEntryTakesCountsAsThePlayerMadeIt) {
+    game.setup.debugModeDisableIntros = false;
+    start();
+    knowSettings();
+    game.graphicsMode.enableCameraBlur = true;
+    pressTogetherWith(Key::LeftShift);
+    ASSERT_TRUE(game.menu.tracksMenuVisible);
+    EXPECT_EQ(settingsOfTheKeys(), "blur 0 mode 3 lights 0 sky FALSE horizon 1 model 2 overlay 1 moved 7");
+    EXPECT_EQ(settings().getFloat(StoredKey::lights), 0.0f);
+}
+
+// The menu that opens pauses the race, and the frame ends before its own pass.
+TEST_F(OnePress, KeysPressedWithTheEscapeThatOpensTheOptionsMenuCountOnce) {
+    start();
+    knowSettings();
+    pressTogetherWith(Key::Escape);
+    ASSERT_TRUE(game.menu.menuVisible);
+    ASSERT_FALSE(game.menu.tracksMenuVisible);
+    EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
+}
+
+// Without intros the press that ends game over opens the tracks menu, and its frame makes no pass of its own.
+TEST_F(OnePress, KeysThatOpenTheTracksMenuAtGameOverCountOnce) {
+    start();
+    game.race.gameOver = true;
+    game.race.gameOverWhen = 1e6f;
+    run(3.5f);
+    ASSERT_FALSE(game.menu.tracksMenuVisible);
+    knowSettings();
+    pressTogetherWith(std::nullopt);
+    ASSERT_TRUE(game.menu.tracksMenuVisible);
+    EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
+}
+
+// Outside the intro the open tracks menu pauses the race, as the options menu does.
+TEST_F(OnePress, KeysPressedWithAStepOfThePerformanceEntryOutsideTheIntroCountOnce) {
+    start();
+    game.performStart();
+    step(2);
+    ASSERT_TRUE(game.menu.tracksMenuVisible);
+    ASSERT_FALSE(game.race.intro);
+    tap(Key::Down);
+    knowSettings();
+    pressTogetherWith(Key::Right);
+    EXPECT_EQ(currentLine(), "Performance Settings: 30fps (eco)");
     EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
 }
 

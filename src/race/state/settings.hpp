@@ -4,14 +4,20 @@
 #include <set>
 #include <string>
 
+#include "engine/keys.hpp"
 #include "engine/ui.hpp"
 
 namespace velzar {
 
-/// Who carries a setting through the last two stages of the dispatch. Each frame makes one pass of its own, and only
-/// that pass obeys the keys and buttons that went down in the frame. A menu that opens, an entry of the tracks menu and
-/// the restore at start-up pass a setting alone, often inside a frame whose own pass is still to come.
-enum class SettingPass { setting, frame };
+/// The presses of one frame that a pass through the dispatch has already applied. Besides the frame's own pass, a menu
+/// that opens and an entry of the tracks menu pass a setting through it, before the frame's own pass or in a frame that
+/// has none; whichever asks first for a press applies it, and no other pass of that frame sees it.
+struct TakenPresses {
+    int frame = -1;  ///< The engine's frame count when these were taken.
+    std::set<Key> keys;
+    std::set<std::string, std::less<>> buttons;  ///< Named buttons of the engine's input.
+    std::set<std::string, std::less<>> areas;    ///< Touch areas.
+};
 
 struct DispatchState {
     bool autoLimitFrameRateIfMoreThan300fps = true;
@@ -20,6 +26,7 @@ struct DispatchState {
     /// Stored keys whose value in this run is not the player's choice, after a reset or the frame-rate cap. Opening a
     /// menu does not write them.
     std::set<std::string, std::less<>> withheldKeys;
+    TakenPresses takenPresses;
 
     VELZAR_FIELDS(DispatchState, (), (autoLimitFrameRateIfMoreThan300fps), (lastTimeRestartPressed))
 };
