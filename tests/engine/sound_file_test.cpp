@@ -57,6 +57,9 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
          engine.substr(0, enginePages[3]) + std::string(65536, 'x') + engine.substr(enginePages[3]),
          ": damaged" + partly},
         {"bytes_after.ogg", engine + "TAG", ": damaged" + partly},
+        // What follows the last page played is left out, and the decoder never looks through it.
+        {"another_stream_after.ogg", engine + oggPage(7, 0, 2), ": damaged" + partly},
+        {"its_first_page_again_after.ogg", engine + engine.substr(0, enginePages[1]), ": damaged" + partly},
         {"cut_in_first_page.ogg", click.substr(0, 30), ": cut short" + lost},
         {"cut_in_code_books.ogg", click.substr(0, clickPages[1] + 2000), ": cut short" + lost},
         {"cut_after_headers.ogg", click.substr(0, clickPages[2]), ": cut short" + lost},
@@ -102,6 +105,12 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
     EXPECT_EQ(log.warnings, std::vector<std::string>{});
     EXPECT_EQ(chained.decodes, AudioClip::Decodes::whole);
     EXPECT_NEAR(chained.length, clickLength + engineLength, 1e-5f);
+
+    // The decoder would look back through what lies between two links for the last page of the first.
+    folder.write("chained_after_zeros.ogg", engine + std::string(1 << 20, '\0') + withFreshChecksums(second));
+    const AudioClip& afterZeros = *assets().sound((folder.path() / "chained_after_zeros.ogg").string());
+    EXPECT_EQ(log.warnings, std::vector<std::string>{afterZeros.name + ": damaged" + partly});
+    EXPECT_NEAR(afterZeros.length, engineLength, 1e-5f);
 }
 
 TEST(SoundFiles, OneThatCannotBeOpenedIsNamedWithItsCauseAndLeftSilent) {

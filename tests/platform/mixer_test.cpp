@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -275,22 +276,42 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
 }
 
 TEST_F(Sound, ATuneFollowedByZerosOpensAtOnce) {
-    // A copy cut short and padded, or a download that was given its whole size at first.
+    // A copy cut short and padded, or a download that was given its whole size at first, and something after it.
+    const TimeLimit limit(30);
     const TemporaryFolder folder;
-    folder.write("padded.ogg", sourceBytes("data/sounds/engine.ogg"));
-    std::filesystem::resize_file(folder.path() / "padded.ogg", std::uintmax_t{64} << 20);
-    const LogCapture log;
-    source.clip = assets().sound((folder.path() / "padded.ogg").string());
-    source.clip->length = 100;  // Streamed, and opened again at each start.
+    const std::string rumble = sourceBytes("data/sounds/engine.ogg");
+    std::string again = rumble;
+    constexpr std::size_t serialAt = 14;
+    for (const std::size_t page : pagesOf(rumble)) again[page + serialAt] = 2;
+    const struct {
+        const char* name;
+        std::uintmax_t zeros;
+        std::string after;
+    } cases[] = {
+        {"padded.ogg", std::uintmax_t{64} << 20, ""},
+        {"padded_before_another_stream.ogg", std::uintmax_t{64} << 20, oggPage(7, 0, 2, "another kind")},
+        {"padded_between_links.ogg", std::uintmax_t{16} << 20, withFreshChecksums(again)},
+    };
     source.loop = true;
-    const auto started = std::chrono::steady_clock::now();
-    mixer.prepare();
-    source.play();
-    EXPECT_FALSE(listen().silent());
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(taken.count(), 1.0);
-    EXPECT_EQ(log.warnings,
-              std::vector<std::string>{source.clip->name + ": damaged: what cannot be decoded is left out"});
+    for (const auto& row : cases) {
+        folder.write(row.name, rumble);
+        std::filesystem::resize_file(folder.path() / row.name, rumble.size() + row.zeros);
+        std::ofstream(folder.path() / row.name, std::ios::binary | std::ios::app) << row.after;
+        const LogCapture log;
+        const auto started = std::chrono::steady_clock::now();
+        source.clip = assets().sound((folder.path() / row.name).string());
+        source.clip->length = 100;  // Streamed, and opened again at each start.
+        mixer.prepare();
+        for (int start = 0; start < 3; ++start) {
+            source.play();
+            EXPECT_FALSE(listen().silent()) << row.name;
+        }
+        source.stop();
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
+        EXPECT_LT(taken.count(), 1.5) << row.name;
+        EXPECT_EQ(log.warnings,
+                  std::vector<std::string>{source.clip->name + ": damaged: what cannot be decoded is left out"});
+    }
 }
 
 TEST_F(Sound, ASampleRateThatTheDeviceRefusesIsNamedOnce) {
