@@ -83,8 +83,10 @@ struct SoundDecoder::Source {
     int failure = 0;             ///< The `errno` of the last read that failed.
 };
 
-SoundDecoder::SoundDecoder(const std::filesystem::path& path, std::uintmax_t end)
+SoundDecoder::SoundDecoder(const std::filesystem::path& path, std::uintmax_t end, const DataFile::Identity& checked)
     : source_(std::make_unique<Source>(path, end)), decoder_(std::make_unique<OggVorbis_File>()) {
+    // Its length and its end are those of the file that was checked.
+    if (source_->file.identity() != checked) throw DataError(path.string() + ": has changed since it was loaded");
     errno = 0;
     if (const int result = ov_open_callbacks(source_.get(), decoder_.get(), nullptr, 0, Source::callbacks());
         result != 0) {
@@ -334,6 +336,7 @@ SoundFileCheck checkSoundFile(const SoundFile& file) {
     if (!asFollowed && check.fault.empty()) check.fault = "damaged";
     const ogg_int64_t frames = ov_pcm_total(&decoder, -1);
     check.playable = frames > 0;
+    check.frames = frames;
     check.length = check.playable ? static_cast<float>(ov_time_total(&decoder, -1)) : 0;
     return check;
 }
