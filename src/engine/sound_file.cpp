@@ -295,6 +295,18 @@ SoundFileCheck checkSoundFile(const SoundFile& file) {
                 leftOut = "damaged";
                 break;
             }
+            // The mixer plays the whole chain in the format of its first link.
+            if (link->channels != info.channels || link->rate != info.rate) {
+                const auto format = [](int channels, long rate) {
+                    const std::string layout = channels == 1   ? "mono"
+                                               : channels == 2 ? "stereo"
+                                                               : fmt::format("{} channels", channels);
+                    return fmt::format("{} at {} Hz", layout, rate);
+                };
+                leftOut = fmt::format("goes on in {} after {}", format(link->channels, link->rate),
+                                      format(info.channels, info.rate));
+                break;
+            }
             played.push_back(link->serial);
             nextPage = 0;
             ended = false;
