@@ -23,8 +23,8 @@ std::string withReason(std::string_view what, int error) {
 
 DataFile::DataFile(const std::filesystem::path& path) : path_(path) {
     const auto fault = [&](std::string_view why) { return DataError(fmt::format("{}: {}", path.string(), why)); };
-    // Without a writer, a pipe opened to block would never open. Nothing here reads what is not a regular file, so
-    // the flag never needs to be cleared.
+    // Without a writer, a pipe opened to block would never open. The flag stays on the descriptor: only a regular
+    // file is read through it, and reads of a regular file never wait for it on Linux.
     descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor_ < 0) {
         // A file that is not there is named by its reason alone: the folder is the likelier mistake.

@@ -95,7 +95,7 @@ SoundDecoder::SoundDecoder(const std::filesystem::path& path, std::uintmax_t end
 }
 
 SoundDecoder::~SoundDecoder() {
-    // It is cleared after an open that failed too, and it may be cleared again.
+    // Only after an open that succeeded: a constructor that throws runs no destructor.
     ov_clear(decoder_.get());
 }
 
