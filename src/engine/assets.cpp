@@ -41,9 +41,12 @@ std::shared_ptr<AudioClip> Assets::sound(const std::string& path) {
         auto clip = std::make_shared<AudioClip>();
         clip->file = folder / path;
         try {
-            const SoundFileCheck check = checkSoundFile(SoundFile(clip->file));
+            const SoundFile file(clip->file);
+            const SoundFileCheck check = checkSoundFile(file);
             clip->length = check.length;
             clip->end = check.end;
+            clip->frames = check.frames;
+            clip->loaded = file.identity();
             if (!check.fault.empty()) {
                 clip->decodes = check.playable ? AudioClip::Decodes::inPart : AudioClip::Decodes::nothing;
                 Log::warning(fmt::format("{}: {}: {}", path, check.fault,

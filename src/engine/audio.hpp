@@ -6,6 +6,7 @@
 
 #include "engine/asset.hpp"
 #include "engine/component.hpp"
+#include "engine/data_file.hpp"
 
 namespace velzar {
 
@@ -16,7 +17,9 @@ struct AudioClip : Asset {
     std::filesystem::path file;  ///< Ogg Vorbis.
     float length = 0;            ///< Seconds at pitch 1.
     Decodes decodes = Decodes::whole;
-    std::uintmax_t end = 0;  ///< Bytes: the end of the file's last whole page, which is as far as the mixer reads.
+    std::uintmax_t end = 0;     ///< Bytes: the end of the file's last page played, which is as far as the mixer reads.
+    std::int64_t frames = 0;    ///< What the loader found up to `end`, which all of it should give.
+    DataFile::Identity loaded;  ///< The file that the loader checked. The mixer plays no other.
 };
 
 class AudioSource final : public Component {

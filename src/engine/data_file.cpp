@@ -23,8 +23,8 @@ std::string withReason(std::string_view what, int error) {
 
 DataFile::DataFile(const std::filesystem::path& path) : path_(path) {
     const auto fault = [&](std::string_view why) { return DataError(fmt::format("{}: {}", path.string(), why)); };
-    // Without a writer, a pipe opened to block would never open. Nothing here reads what is not a regular file, so
-    // the flag never needs to be cleared.
+    // Without a writer, a pipe opened to block would never open. The flag stays on the descriptor: only a regular
+    // file is read through it, and reads of a regular file never wait for it on Linux.
     descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor_ < 0) {
         // A file that is not there is named by its reason alone: the folder is the likelier mistake.
@@ -42,7 +42,9 @@ DataFile::DataFile(const std::filesystem::path& path) : path_(path) {
         close(descriptor_);
         throw fault(unfit);
     }
-    size_ = static_cast<std::uintmax_t>(status.st_size);
+    identity_ = {static_cast<std::uintmax_t>(status.st_dev), static_cast<std::uintmax_t>(status.st_ino),
+                 static_cast<std::uintmax_t>(status.st_size),
+                 std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
 DataFile::~DataFile() {
@@ -59,13 +61,13 @@ long DataFile::read(std::uintmax_t offset, char* into, std::size_t count) const 
 std::string DataFile::readAll() const {
     std::string bytes;
     try {
-        bytes.resize(size_);
+        bytes.resize(size());
     } catch (const std::bad_alloc&) {
-        throw DataError(fmt::format("{}: its {} bytes do not fit in memory", path_.string(), size_));
+        throw DataError(fmt::format("{}: its {} bytes do not fit in memory", path_.string(), size()));
     }
     std::uintmax_t filled = 0;
-    while (filled < size_) {
-        const long got = read(filled, bytes.data() + filled, static_cast<std::size_t>(size_ - filled));
+    while (filled < size()) {
+        const long got = read(filled, bytes.data() + filled, static_cast<std::size_t>(size() - filled));
         // Without a cause the file has shrunk since it was opened.
         if (got <= 0) throw DataError(path_.string() + ": " + withReason("cannot be read", got < 0 ? errno : 0));
         filled += static_cast<std::uintmax_t>(got);

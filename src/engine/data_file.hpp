@@ -10,6 +10,15 @@ namespace velzar {
 
 class DataFile {
 public:
+    /// Which file it is, and which version of it: another file, or a change by a program that writes, gives another.
+    struct Identity {
+        std::uintmax_t device = 0;
+        std::uintmax_t inode = 0;
+        std::uintmax_t size = 0;
+        std::int64_t modified = 0;  ///< Nanoseconds since 1970.
+        bool operator==(const Identity&) const = default;
+    };
+
     /// Throws `DataError` naming the file and why it cannot be read, such as "is not a regular file". Opening never
     /// waits for a pipe's writer.
     explicit DataFile(const std::filesystem::path& path);
@@ -19,7 +28,9 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     /// Bytes, as it was opened.
-    std::uintmax_t size() const { return size_; }
+    std::uintmax_t size() const { return identity_.size; }
+    /// As it was opened.
+    const Identity& identity() const { return identity_; }
     /// Up to `count` bytes from `offset`, fewer at the end; -1 with `errno` when reading fails.
     long read(std::uintmax_t offset, char* into, std::size_t count) const;
     /// All of its bytes. Throws `DataError` where they do not fit in memory, or the file has shrunk since it opened.
@@ -28,7 +39,7 @@ public:
 private:
     std::filesystem::path path_;
     int descriptor_ = -1;
-    std::uintmax_t size_ = 0;
+    Identity identity_;
 };
 
 }  // namespace velzar

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <fmt/core.h>
 #include <ogg/ogg.h>
@@ -45,7 +46,8 @@ SoundFile::SoundFile(const std::filesystem::path& path) : DataFile(path) {
 struct SoundDecoder::Source {
     Source(const std::filesystem::path& path, std::uintmax_t ending)
         : owned(std::in_place, path), file(*owned), end(ending) {}
-    explicit Source(const SoundFile& opened) : file(opened), end(opened.size()) {}
+    explicit Source(const SoundFile& opened, std::uintmax_t from = 0)
+        : file(opened), origin(from), end(opened.size() - from) {}
 
     static ov_callbacks callbacks() { return {readSome, seek, nullptr, tell}; }
 
@@ -53,7 +55,8 @@ struct SoundDecoder::Source {
         Source& self = *static_cast<Source*>(source);
         if (size == 0 || self.position >= self.end) return 0;
         const std::uintmax_t wanted = std::min<std::uintmax_t>(size * count, self.end - self.position);
-        const long got = self.file.read(self.position, static_cast<char*>(into), static_cast<std::size_t>(wanted));
+        const long got =
+            self.file.read(self.origin + self.position, static_cast<char*>(into), static_cast<std::size_t>(wanted));
         if (got < 0) self.failure = errno;
         if (got <= 0) return 0;  // Keeping `errno`, which tells the decoder that reading failed.
         self.position += static_cast<std::uintmax_t>(got);
@@ -73,14 +76,17 @@ struct SoundDecoder::Source {
 
     std::optional<SoundFile> owned;
     const SoundFile& file;
-    std::uintmax_t end;
+    std::uintmax_t origin = 0;  ///< Bytes: where in the file the decoder's first byte is.
+    std::uintmax_t end;         ///< Bytes from `origin`.
     std::uintmax_t position = 0;
     std::uintmax_t reached = 0;  ///< The furthest byte read so far.
     int failure = 0;             ///< The `errno` of the last read that failed.
 };
 
-SoundDecoder::SoundDecoder(const std::filesystem::path& path, std::uintmax_t end)
+SoundDecoder::SoundDecoder(const std::filesystem::path& path, std::uintmax_t end, const DataFile::Identity& checked)
     : source_(std::make_unique<Source>(path, end)), decoder_(std::make_unique<OggVorbis_File>()) {
+    // Its length and its end are those of the file that was checked.
+    if (source_->file.identity() != checked) throw DataError(path.string() + ": has changed since it was loaded");
     errno = 0;
     if (const int result = ov_open_callbacks(source_.get(), decoder_.get(), nullptr, 0, Source::callbacks());
         result != 0) {
@@ -89,7 +95,7 @@ SoundDecoder::SoundDecoder(const std::filesystem::path& path, std::uintmax_t end
 }
 
 SoundDecoder::~SoundDecoder() {
-    // It is cleared after an open that failed too, and it may be cleared again.
+    // Only after an open that succeeded: a constructor that throws runs no destructor.
     ov_clear(decoder_.get());
 }
 
@@ -109,12 +115,14 @@ public:
         while (true) {
             const long found = ogg_sync_pageseek(&sync_, &page_);
             if (found > 0) {
+                begin_ = passed_;
                 passed_ += static_cast<std::uintmax_t>(found);
                 end_ = passed_;
                 return &page_;
             }
             if (found < 0) {
                 skipped_ = true;
+                ++gaps_;
                 passed_ += static_cast<std::uintmax_t>(-found);
                 continue;
             }
@@ -137,8 +145,11 @@ public:
         }
     }
 
-    /// Bytes: the end of the last page given.
+    /// Bytes: where the last page given begins, and where it ends.
+    std::uintmax_t begin() const { return begin_; }
     std::uintmax_t end() const { return end_; }
+    /// How many times bytes that belong to no good page have been passed over.
+    std::size_t gaps() const { return gaps_; }
     /// The `errno` of a read that failed, or 0.
     int failure() const { return failure_; }
     bool beginsWithAPage() const { return first_ == capture; }
@@ -169,7 +180,9 @@ private:
     std::string first_;  ///< The file's first bytes, as many as the capture has.
     std::uintmax_t read_ = 0;
     std::uintmax_t passed_ = 0;  ///< Bytes that were given in pages or passed over.
+    std::uintmax_t begin_ = 0;
     std::uintmax_t end_ = 0;
+    std::size_t gaps_ = 0;
     int failure_ = 0;
     bool skipped_ = false;
     bool shrunk_ = false;
@@ -222,6 +235,17 @@ std::string refusal(const SoundFile& file, std::uintmax_t reached, int result, i
 
 }  // namespace
 
+namespace {
+
+/// What the decoder finds at the start of a link of a chain: the stream that it plays there, and its format.
+struct Link {
+    long serial = 0;
+    int channels = 0;
+    long rate = 0;
+};
+
+}  // namespace
+
 SoundFileCheck checkSoundFile(const SoundFile& file) {
     SoundDecoder::Source source(file);
     OggVorbis_File decoder{};
@@ -234,31 +258,79 @@ SoundFileCheck checkSoundFile(const SoundFile& file) {
         OggVorbis_File& decoder;
         ~Cleared() { ov_clear(&decoder); }
     } cleared{decoder};
+    // None where the decoder finds no Vorbis stream there to play.
+    const auto linkAt = [&](std::uintmax_t from) -> std::optional<Link> {
+        SoundDecoder::Source rest(file, from);
+        OggVorbis_File later{};
+        if (ov_test_callbacks(&rest, &later, nullptr, 0, SoundDecoder::Source::callbacks()) != 0) return {};
+        const Link link{ov_serialnumber(&later, -1), ov_info(&later, -1)->channels, ov_info(&later, -1)->rate};
+        ov_clear(&later);
+        return link;
+    };
+    const vorbis_info& info = *ov_info(&decoder, -1);
+    if (info.channels > 2) {
+        return {0, false, fmt::format("has {} channels, but only one or two can be played", info.channels)};
+    }
 
-    // Only the stream that the decoder plays is followed. A page of it that is lost whole leaves a gap in the numbers.
-    const long played = ov_serialnumber(&decoder, -1);
+    // Each link of a chain begins with the first pages of its streams, and the decoder plays one stream of each. Only
+    // that stream is followed, a link at a time; a page of it that is lost whole leaves a gap in its numbers. The
+    // decoder is held to the end of the last page that it plays, so that it never searches back through what follows
+    // for a page of its own.
+    std::vector<long> played{ov_serialnumber(&decoder, -1)};
+    std::string leftOut;  ///< Why the links from here on are not played.
     long nextPage = 0;
     bool missingPage = false;
     bool ended = false;
+    bool amongBeginnings = true;
+    std::uintmax_t end = 0;
+    std::size_t gapsBeforeEnd = 0;
     Pages pages(file, file.size());
     while (ogg_page* page = pages.next()) {
-        if (ogg_page_serialno(page) != played) continue;
+        const bool begins = ogg_page_bos(page) != 0;
+        if (begins && !amongBeginnings) {
+            // The decoder looks for the last page of the link before through all that lies between them.
+            const std::optional<Link> link = pages.gaps() == gapsBeforeEnd ? linkAt(pages.begin()) : std::nullopt;
+            // A stream that begins again under the same number is not a new link to the decoder.
+            if (!link || link->serial == played.back()) {
+                leftOut = "damaged";
+                break;
+            }
+            // The mixer plays the whole chain in the format of its first link.
+            if (link->channels != info.channels || link->rate != info.rate) {
+                const auto format = [](int channels, long rate) {
+                    const std::string layout = channels == 1   ? "mono"
+                                               : channels == 2 ? "stereo"
+                                                               : fmt::format("{} channels", channels);
+                    return fmt::format("{} at {} Hz", layout, rate);
+                };
+                leftOut = fmt::format("goes on in {} after {}", format(link->channels, link->rate),
+                                      format(info.channels, info.rate));
+                break;
+            }
+            played.push_back(link->serial);
+            nextPage = 0;
+            ended = false;
+        }
+        amongBeginnings = begins;
+        if (ogg_page_serialno(page) != played.back()) continue;
         missingPage = missingPage || ogg_page_pageno(page) != nextPage;
         nextPage = ogg_page_pageno(page) + 1;
         ended = ended || ogg_page_eos(page) != 0;
+        end = pages.end();
+        gapsBeforeEnd = pages.gaps();
     }
     if (pages.failure() != 0) return {0, false, withReason("cannot be read", pages.failure())};
 
     SoundFileCheck check;
-    check.end = pages.end();
-    if (pages.skippedAny() || missingPage) {
+    check.end = end;
+    if (!leftOut.empty()) {
+        check.fault = leftOut;
+    } else if (pages.skippedAny() || missingPage) {
         check.fault = "damaged";  // Or whole pages, but what they hold does not decode.
     } else if (!ended || pages.endsWithinAPage()) {
         check.fault = "cut short";
-    }
-    const vorbis_info& info = *ov_info(&decoder, -1);
-    if (info.channels > 2) {
-        return {0, false, fmt::format("has {} channels, but only one or two can be played", info.channels)};
+    } else if (end < file.size()) {
+        check.fault = "damaged";  // Pages of streams that are not played follow.
     }
 
     // The rest of the open, over what the mixer will read.
@@ -268,8 +340,15 @@ SoundFileCheck checkSoundFile(const SoundFile& file) {
         if (check.fault.empty() || source.failure != 0) check.fault = openingFault(result, source.failure);
         return {0, false, check.fault, check.end};
     }
+    // What the decoder found over those bytes is what was followed.
+    bool asFollowed = ov_streams(&decoder) == static_cast<long>(played.size());
+    for (std::size_t link = 0; asFollowed && link < played.size(); ++link) {
+        asFollowed = ov_serialnumber(&decoder, static_cast<int>(link)) == played[link];
+    }
+    if (!asFollowed && check.fault.empty()) check.fault = "damaged";
     const ogg_int64_t frames = ov_pcm_total(&decoder, -1);
     check.playable = frames > 0;
+    check.frames = frames;
     check.length = check.playable ? static_cast<float>(ov_time_total(&decoder, -1)) : 0;
     return check;
 }

@@ -1,5 +1,5 @@
-// Ogg Vorbis files as the loader and the mixer open them: through one opener, and with the decoder held to the bytes
-// that the loader checked. `assets().sound` is the way to a file's check.
+// Ogg Vorbis files as the loader and the mixer open them: through one opener, and with the decoder held to as many
+// bytes as the loader checked, of the file that it checked. `assets().sound` is the way to a file's check.
 #pragma once
 
 #include <cstdint>
@@ -24,10 +24,11 @@ public:
 };
 
 struct SoundFileCheck {
-    float length = 0;        ///< Seconds at pitch 1, up to its last whole page.
-    bool playable = false;   ///< The decoder opens it, with one or two channels, and some sound follows the headers.
-    std::string fault;       ///< Why it does not decode whole, such as "cut short"; empty when it does.
-    std::uintmax_t end = 0;  ///< Bytes: the end of its last whole page. Nothing after it decodes.
+    float length = 0;         ///< Seconds at pitch 1, up to its last whole page.
+    bool playable = false;    ///< The decoder opens it, each link played has one or two channels, and sound follows.
+    std::string fault;        ///< Why it does not decode whole, such as "cut short"; empty when it does.
+    std::uintmax_t end = 0;   ///< Bytes: the end of its last page played. Nothing after it is read.
+    std::int64_t frames = 0;  ///< What decodes up to `end`, as its pages count it.
 };
 
 /// Checks every page, and asks the decoder whether it opens the file and what it finds there. A file that the decoder
@@ -38,8 +39,9 @@ SoundFileCheck checkSoundFile(const SoundFile& file);
 /// check did, however much follows.
 class SoundDecoder {
 public:
-    /// Throws `DataError` naming the file: what the opener refuses, or the decoder.
-    SoundDecoder(const std::filesystem::path& path, std::uintmax_t end);
+    /// Throws `DataError` naming the file: what the opener refuses, a file that is not the one that was checked, or
+    /// what the decoder refuses.
+    SoundDecoder(const std::filesystem::path& path, std::uintmax_t end, const DataFile::Identity& checked);
     SoundDecoder(const SoundDecoder&) = delete;
     SoundDecoder& operator=(const SoundDecoder&) = delete;
     ~SoundDecoder();

@@ -57,6 +57,9 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
          engine.substr(0, enginePages[3]) + std::string(65536, 'x') + engine.substr(enginePages[3]),
          ": damaged" + partly},
         {"bytes_after.ogg", engine + "TAG", ": damaged" + partly},
+        // What follows the last page played is left out, and the decoder never looks through it.
+        {"another_stream_after.ogg", engine + oggPage(7, 0, 2), ": damaged" + partly},
+        {"its_first_page_again_after.ogg", engine + engine.substr(0, enginePages[1]), ": damaged" + partly},
         {"cut_in_first_page.ogg", click.substr(0, 30), ": cut short" + lost},
         {"cut_in_code_books.ogg", click.substr(0, clickPages[1] + 2000), ": cut short" + lost},
         {"cut_after_headers.ogg", click.substr(0, clickPages[2]), ": cut short" + lost},
@@ -102,6 +105,39 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
     EXPECT_EQ(log.warnings, std::vector<std::string>{});
     EXPECT_EQ(chained.decodes, AudioClip::Decodes::whole);
     EXPECT_NEAR(chained.length, clickLength + engineLength, 1e-5f);
+
+    // Each link is checked, and those from the first that the mixer cannot play as the first are left out. The
+    // decoder would look back through what lies between two links for the last page of the first.
+    std::string threeChannels = sourceBytes("tests/engine/sounds/three_channels.ogg");
+    for (const std::size_t page : pagesOf(threeChannels)) threeChannels[page + serialAt] = 3;
+    std::string slower = second;
+    const std::size_t rateAt = slower.find("\x01vorbis") + 12;
+    slower[rateAt] = static_cast<char>(11025 & 0xff);
+    slower[rateAt + 1] = static_cast<char>(11025 >> 8);
+    slower[rateAt + 2] = slower[rateAt + 3] = 0;
+    const std::vector<std::size_t> secondPages = pagesOf(second);
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::string fault;
+    } chains[] = {
+        {"then_three_channels.ogg", engine + withFreshChecksums(threeChannels),
+         "goes on in 3 channels at 16000 Hz after mono at 44100 Hz"},
+        {"then_slower.ogg", engine + withFreshChecksums(slower), "goes on in mono at 11025 Hz after mono at 44100 Hz"},
+        {"then_page_lost.ogg",
+         engine + withFreshChecksums(second.substr(0, secondPages[5]) + second.substr(secondPages[6])), "damaged"},
+        {"then_zeros.ogg", engine + std::string(1 << 20, '\0') + withFreshChecksums(second), "damaged"},
+    };
+    for (const auto& row : chains) {
+        folder.write(row.name, row.bytes);
+        const LogCapture logged;
+        const AudioClip& clip = *assets().sound((folder.path() / row.name).string());
+        EXPECT_EQ(logged.warnings, std::vector<std::string>{clip.name + ": " + row.fault + partly});
+        EXPECT_EQ(clip.decodes, AudioClip::Decodes::inPart) << row.name;
+        EXPECT_NEAR(clip.length,
+                    row.fault == "damaged" && row.name != "then_zeros.ogg" ? 2 * engineLength : engineLength, 1e-5f)
+            << row.name;
+    }
 }
 
 TEST(SoundFiles, OneThatCannotBeOpenedIsNamedWithItsCauseAndLeftSilent) {

@@ -1,10 +1,13 @@
 #include "platform/sound/mixer.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <optional>
 #include <string_view>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -217,24 +220,22 @@ TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
 }
 
 TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
-    const TimeLimit limit(20);
+    const TimeLimit limit(40);
     const TemporaryFolder folder;
     const std::string rumble = sourceBytes("data/sounds/engine.ogg");
-    for (const char* name : {"clip.ogg", "damaged_clip.ogg", "music.ogg", "damaged_music.ogg", "piped_clip.ogg",
-                             "piped_music.ogg", "grown_music.ogg"}) {
-        folder.write(name, rumble);
-    }
-    const auto load = [&](const char* name, float length) {
+    const char* const names[] = {"clip.ogg",        "damaged_clip.ogg", "music.ogg",       "damaged_music.ogg",
+                                 "piped_clip.ogg",  "piped_music.ogg",  "grown_music.ogg", "cut_music.ogg",
+                                 "zeroed_clip.ogg", "zeroed_music.ogg"};
+    for (const char* name : names) folder.write(name, rumble);
+    std::vector<AudioSource*> speakers;
+    for (const char* name : names) {
         AudioSource& speaker = scene().create(name).addComponent<AudioSource>();
         speaker.clip = assets().sound((folder.path() / name).string());
-        speaker.clip->length = length;  // Music, longer than 12 s, is streamed, and opened again at each start.
+        // Music, longer than 12 s, is streamed, and opened again at each start.
+        speaker.clip->length = std::string_view(name).ends_with("music.ogg") ? 100 : 4;
         speaker.loop = true;
-        return &speaker;
-    };
-    AudioSource* const speakers[] = {load("clip.ogg", 4),         load("damaged_clip.ogg", 4),
-                                     load("music.ogg", 100),      load("damaged_music.ogg", 100),
-                                     load("piped_clip.ogg", 4),   load("piped_music.ogg", 100),
-                                     load("grown_music.ogg", 100)};
+        speakers.push_back(&speaker);
+    }
     speakers[2]->play();
     speakers[3]->play();
     pass(0.1f);
@@ -242,11 +243,25 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
     speakers[3]->stop();
     pass(0.1f);
 
+    // As a disk that spoils what it holds would: the file stays the same to the system.
+    const auto spoil = [&](const char* name, const std::string& bytes) {
+        struct stat before {};
+        ASSERT_EQ(stat((folder.path() / name).c_str(), &before), 0);
+        folder.write(name, bytes);
+        const timespec times[] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(utimensat(AT_FDCWD, (folder.path() / name).c_str(), times, 0), 0);
+    };
     std::filesystem::remove(folder.path() / "clip.ogg");
     folder.write("music.ogg", "no sound");
     const std::string damaged = flipped(rumble, rumble.find("OggS", rumble.size() / 2) + 100);
-    folder.write("damaged_clip.ogg", damaged);
-    folder.write("damaged_music.ogg", damaged);
+    spoil("damaged_clip.ogg", damaged);
+    spoil("damaged_music.ogg", damaged);
+    // Its pages end halfway, so the decoder would call it shorter, and play what there is without a word.
+    const std::string zeroed = rumble.substr(0, rumble.find("OggS", rumble.size() / 2)) +
+                               std::string(rumble.size() - rumble.find("OggS", rumble.size() / 2), '\0');
+    spoil("zeroed_clip.ogg", zeroed);
+    spoil("zeroed_music.ogg", zeroed);
+    std::filesystem::resize_file(folder.path() / "cut_music.ogg", rumble.size() / 3);
     // Opening a pipe with no writer would wait for ever.
     for (const char* name : {"piped_clip.ogg", "piped_music.ogg"}) {
         std::filesystem::remove(folder.path() / name);
@@ -262,35 +277,62 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
     const auto named = [&](const char* name, const std::string& warning) {
         return (folder.path() / name).string() + warning;
     };
-    EXPECT_EQ(log.warnings, (std::vector<std::string>{
-                                named("clip.ogg", ": No such file or directory: it is left silent"),
-                                named("damaged_clip.ogg", ": damaged: what cannot be decoded is left out"),
-                                named("music.ogg", ": not an Ogg Vorbis file: it is left silent"),
-                                named("piped_clip.ogg", ": is not a regular file: it is left silent"),
-                                named("piped_music.ogg", ": is not a regular file: it is left silent"),
-                                named("grown_music.ogg", ": is larger than 1 GiB: it is left silent"),
-                                // Met in the middle of the music.
-                                named("damaged_music.ogg", ": damaged: what cannot be decoded is left out"),
-                            }));
+    // Some are met in the middle of the sound, or at its end.
+    std::vector<std::string> warnings = log.warnings;
+    std::ranges::sort(warnings);
+    std::vector<std::string> expected{
+        named("clip.ogg", ": No such file or directory: it is left silent"),
+        named("damaged_clip.ogg", ": damaged: what cannot be decoded is left out"),
+        named("music.ogg", ": has changed since it was loaded: it is left silent"),
+        named("piped_clip.ogg", ": is not a regular file: it is left silent"),
+        named("piped_music.ogg", ": is not a regular file: it is left silent"),
+        named("grown_music.ogg", ": is larger than 1 GiB: it is left silent"),
+        named("cut_music.ogg", ": has changed since it was loaded: it is left silent"),
+        named("zeroed_clip.ogg", ": damaged: what cannot be decoded is left out"),
+        named("zeroed_music.ogg", ": damaged: what cannot be decoded is left out"),
+        named("damaged_music.ogg", ": damaged: what cannot be decoded is left out"),
+    };
+    std::ranges::sort(expected);
+    EXPECT_EQ(warnings, expected);
 }
 
 TEST_F(Sound, ATuneFollowedByZerosOpensAtOnce) {
-    // A copy cut short and padded, or a download that was given its whole size at first.
+    // A copy cut short and padded, or a download that was given its whole size at first, and something after it.
+    const TimeLimit limit(30);
     const TemporaryFolder folder;
-    folder.write("padded.ogg", sourceBytes("data/sounds/engine.ogg"));
-    std::filesystem::resize_file(folder.path() / "padded.ogg", std::uintmax_t{64} << 20);
-    const LogCapture log;
-    source.clip = assets().sound((folder.path() / "padded.ogg").string());
-    source.clip->length = 100;  // Streamed, and opened again at each start.
+    const std::string rumble = sourceBytes("data/sounds/engine.ogg");
+    std::string again = rumble;
+    constexpr std::size_t serialAt = 14;
+    for (const std::size_t page : pagesOf(rumble)) again[page + serialAt] = 2;
+    const struct {
+        const char* name;
+        std::uintmax_t zeros;
+        std::string after;
+    } cases[] = {
+        {"padded.ogg", std::uintmax_t{64} << 20, ""},
+        {"padded_before_another_stream.ogg", std::uintmax_t{64} << 20, oggPage(7, 0, 2, "another kind")},
+        {"padded_between_links.ogg", std::uintmax_t{16} << 20, withFreshChecksums(again)},
+    };
     source.loop = true;
-    const auto started = std::chrono::steady_clock::now();
-    mixer.prepare();
-    source.play();
-    EXPECT_FALSE(listen().silent());
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(taken.count(), 1.0);
-    EXPECT_EQ(log.warnings,
-              std::vector<std::string>{source.clip->name + ": damaged: what cannot be decoded is left out"});
+    for (const auto& row : cases) {
+        folder.write(row.name, rumble);
+        std::filesystem::resize_file(folder.path() / row.name, rumble.size() + row.zeros);
+        std::ofstream(folder.path() / row.name, std::ios::binary | std::ios::app) << row.after;
+        const LogCapture log;
+        const auto started = std::chrono::steady_clock::now();
+        source.clip = assets().sound((folder.path() / row.name).string());
+        source.clip->length = 100;  // Streamed, and opened again at each start.
+        mixer.prepare();
+        for (int start = 0; start < 3; ++start) {
+            source.play();
+            EXPECT_FALSE(listen().silent()) << row.name;
+        }
+        source.stop();
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
+        EXPECT_LT(taken.count(), 1.5) << row.name;
+        EXPECT_EQ(log.warnings,
+                  std::vector<std::string>{source.clip->name + ": damaged: what cannot be decoded is left out"});
+    }
 }
 
 TEST_F(Sound, ASampleRateThatTheDeviceRefusesIsNamedOnce) {

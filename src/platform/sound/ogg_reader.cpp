@@ -10,7 +10,8 @@
 
 namespace velzar::sound {
 
-OggReader::OggReader(const AudioClip& clip) : decoder_(std::make_shared<SoundDecoder>(clip.file, clip.end)) {
+OggReader::OggReader(const AudioClip& clip)
+    : decoder_(std::make_shared<SoundDecoder>(clip.file, clip.end, clip.loaded)), frames_(clip.frames) {
     const vorbis_info& info = *ov_info(decoder_->get(), -1);
     channels_ = info.channels;
     sampleRate_ = info.rate;
@@ -35,7 +36,7 @@ std::vector<std::int16_t> OggReader::read(std::size_t frames, bool loop) {
             metDamage_ = true;
         } else {
             // The decoder also passes over a packet that it cannot decode, without a word: the sound is then short.
-            if (bytes < 0 || framesRead_ < ov_pcm_total(decoder_->get(), -1)) metDamage_ = true;
+            if (bytes < 0 || framesRead_ < frames_) metDamage_ = true;
             if (!loop || justRewound || ov_pcm_seek(decoder_->get(), 0) != 0) break;
             framesRead_ = 0;
             justRewound = true;

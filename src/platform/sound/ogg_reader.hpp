@@ -31,6 +31,7 @@ private:
     std::shared_ptr<SoundDecoder> decoder_;
     int channels_ = 0;
     long sampleRate_ = 0;
+    std::int64_t frames_ = 0;      ///< As many as the loader found.
     std::int64_t framesRead_ = 0;  ///< Since the start, or the last return to it.
     bool metDamage_ = false;
 };
