@@ -227,19 +227,22 @@ private:
             std::optional<FileIdentity> examined;
             bool unfinished = false;
             {
-                const FolderLock lock(file_.parent_path(), false, waitUntil_);
+                const FolderLock lock(lockedFolder(), false, waitUntil_);
                 if (!lock.held()) return SqliteError(SQLITE_BUSY);
                 // Opened now, SQLite would make an empty file where the replacement of a damaged one belongs.
-                unfinished = setAsideIsUnfinished(damagedFile());
+                unfinished = setAsideIsUnfinished(realFile());
                 if (!unfinished) {
                     examined = identityOf(file_);
                     error = tryToOpen(stored);
                 }
             }
             if (unfinished) {
-                const FolderLock whole(file_.parent_path(), true, waitUntil_);
+                const FolderLock whole(lockedFolder(), true, waitUntil_);
                 if (!whole.held()) return SqliteError(SQLITE_BUSY);
-                endUnfinishedSetAside(damagedFile());
+                // The copy that moved it was ended before it could say so.
+                if (const fs::path aside = endUnfinishedSetAside(realFile()); !aside.empty()) {
+                    Log::warning(fmt::format("{}: it was damaged, and was moved to {}", file_.string(), aside.string()));
+                }
                 continue;
             }
             if (!error) return error;
@@ -250,10 +253,10 @@ private:
             untrusted_ = !error->refusesWrites;
             // Held until the new file holds what is carried over: a copy that stored a time in it first would keep
             // that time, even where the carried one is better.
-            const FolderLock whole(file_.parent_path(), true, waitUntil_);
+            const FolderLock whole(lockedFolder(), true, waitUntil_);
             if (!whole.held()) return error;
             // Otherwise another copy of the game has set it aside, and may have made a new one already.
-            const fs::path damaged = damagedFile();
+            const fs::path damaged = realFile();
             if (!examined || identityOf(damaged) != examined) continue;
             if (error->refusesWrites) carried_ = readWithoutLocks(damaged);
             if (std::optional<SqliteError> failed = replace(damaged, *error)) return failed;
@@ -263,8 +266,11 @@ private:
         return error;
     }
 
-    /// What is set aside when the file is damaged: where a link leads, since saves go on there.
-    fs::path damagedFile() const { return fs::is_symlink(file_) ? whereItLeads(file_) : file_; }
+    /// Where the file is: a link is followed, since SQLite works where it leads, and so a damaged file is set aside
+    /// there and saves go on there.
+    fs::path realFile() const { return whereItLeads(file_); }
+    /// The folder that copies of the game lock, the one that holds the file itself where a link leads into another.
+    fs::path lockedFolder() const { return realFile().parent_path(); }
 
     /// Makes the file that takes the place of the damaged one beside it, with what is carried over, whole and synced,
     /// and only then sets the damaged one aside. Until then it is where the next start finds it. Gives why not, and
@@ -274,7 +280,7 @@ private:
         // Left by a copy that was ended as it made it, while the damaged file stayed.
         removeWithSideFiles(made);
         try {
-            connect(fs::absolute(made).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            connect(absolutePath(made).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
             carryOver();
             // Into the file itself, so that it can take the name alone.
             Statement mode(database_.get(), "PRAGMA journal_mode = DELETE");
@@ -304,7 +310,7 @@ private:
 
     /// Anything at the file's path, its side files' or its folder's that is not a regular file or a folder.
     std::string oddFiles() const {
-        const fs::path folder = fs::absolute(file_).parent_path();
+        const fs::path folder = absolutePath(file_).parent_path();
         if (std::string kind = oddKindOf(folder, true); !kind.empty()) return folder.string() + " is " + kind;
         std::string kind = oddKindOf(file_, false);
         if (!kind.empty()) return "it is " + kind;
@@ -318,7 +324,7 @@ private:
 
     /// A file that exists and may not be written, which is read and left as it is.
     bool isReadOnly() const {
-        const fs::path file = fs::absolute(file_);
+        const fs::path file = absolutePath(file_);
         return access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0;
     }
 
@@ -326,7 +332,7 @@ private:
     /// there since.
     std::optional<SqliteError> tryToOpen(SettingsValues& stored) {
         try {
-            connect(fs::absolute(file_).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            connect(absolutePath(file_).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
             // Closing a damaged file must not write to it.
             sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             requireIntegrity();
@@ -393,7 +399,7 @@ private:
     }
 
     bool mayWrite() const {
-        const fs::path file = fs::absolute(file_);
+        const fs::path file = absolutePath(file_);
         return access(file.c_str(), W_OK) == 0 && access(file.parent_path().c_str(), W_OK) == 0;
     }
 
@@ -431,7 +437,7 @@ private:
         const bool sideFilesUsable = std::ranges::none_of(
             sideFileEndings, [&](const char* ending) { return !oddKindOf(real.string() + ending, false).empty(); });
         std::string address = "file:";
-        for (const unsigned char c : fs::absolute(file).string()) address += fmt::format("%{:02x}", c);
+        for (const unsigned char c : absolutePath(file).string()) address += fmt::format("%{:02x}", c);
         try {
             connect(address + (sideFilesUsable ? "?vfs=unix-none" : "?immutable=1"),
                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
@@ -470,7 +476,7 @@ private:
             return true;
         }
         // A copy sets the file aside only while it holds the folder whole.
-        const FolderLock lock(file_.parent_path(), false, waitUntil_);
+        const FolderLock lock(lockedFolder(), false, waitUntil_);
         if (!lock.held() || hasMoved()) {
             if (lock.held()) database_.reset();
             lastFailure_ = SqliteError(SQLITE_BUSY);

@@ -22,6 +22,12 @@ std::optional<FileIdentity> identityOf(const fs::path& file) {
     return FileIdentity{status.st_dev, status.st_ino};
 }
 
+fs::path absolutePath(const fs::path& path) {
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    return error ? path : absolute;
+}
+
 fs::path whereItLeads(const fs::path& file) {
     fs::path path = file;
     // As many links as the system follows before it calls them a loop.
@@ -159,8 +165,23 @@ void removeWithSideFiles(const fs::path& file) {
     for (const char* ending : sideFileEndings) fs::remove(withEnding(file, ending), ignored);
 }
 
-fs::path setAside(const fs::path& file, std::error_code& error) {
+/// The highest number that a ".damaged" name at that path, or one of its side files, has; 0 for none.
+int highestAsideNumber(const fs::path& file) {
+    int highest = 0;
     for (int number = 1; number < asideNames; ++number) {
+        const fs::path aside = asideName(file, number);
+        if (taken(aside) || std::ranges::any_of(sideFileEndings, [&](const char* ending) {
+                return taken(withEnding(aside, ending));
+            })) {
+            highest = number;
+        }
+    }
+    return highest;
+}
+
+fs::path setAside(const fs::path& file, std::error_code& error) {
+    // Above every name in use, so that the highest is always the damaged file that was moved last.
+    for (int number = highestAsideNumber(file) + 1; number < asideNames; ++number) {
         const fs::path aside = asideName(file, number);
         if (std::ranges::any_of(sideFileEndings,
                                 [&](const char* ending) { return taken(withEnding(aside, ending)); })) {
@@ -184,13 +205,10 @@ bool setAsideIsUnfinished(const fs::path& file) {
     return !taken(file) && taken(replacementOf(file));
 }
 
-void endUnfinishedSetAside(const fs::path& file) {
-    if (!setAsideIsUnfinished(file)) return;
-    // The side files left behind belong to the newest damaged file, which was moved first.
-    int newest = 0;
-    for (int number = 1; number < asideNames; ++number) {
-        if (taken(asideName(file, number))) newest = number;
-    }
+fs::path endUnfinishedSetAside(const fs::path& file) {
+    if (!setAsideIsUnfinished(file)) return {};
+    // The side files left behind belong to the damaged file that was moved last, before them.
+    const int newest = highestAsideNumber(file);
     if (newest > 0) moveSideFiles(file, asideName(file, newest));
     // The replacement holds what they held.
     std::error_code ignored;
@@ -198,6 +216,7 @@ void endUnfinishedSetAside(const fs::path& file) {
     std::error_code error;
     renameUnlessTaken(replacementOf(file), file, error);
     syncFolder(file.parent_path());
+    return newest > 0 ? asideName(file, newest) : fs::path();
 }
 
 }  // namespace velzar

@@ -25,6 +25,10 @@ struct FileIdentity {
 /// Nothing where there is no file at that path, or no file that a link there leads to.
 std::optional<FileIdentity> identityOf(const std::filesystem::path& file);
 
+/// The path made absolute from the current folder; as it is given where there is no current folder, which another
+/// program may have removed.
+std::filesystem::path absolutePath(const std::filesystem::path& path);
+
 /// The path that links at that path lead to, the last of them perhaps to nothing yet; the path itself where it is no
 /// link. SQLite keeps a database's side files beside that path, and so a damaged file is set aside there.
 std::filesystem::path whereItLeads(const std::filesystem::path& file);
@@ -68,7 +72,7 @@ std::filesystem::path replacementOf(const std::filesystem::path& file);
 /// Removes the file and its side files, where they are there.
 void removeWithSideFiles(const std::filesystem::path& file);
 
-/// Moves the damaged file and then its side files to the first ".damaged" name that is free for all of them, and puts
+/// Moves the damaged file and then its side files to a ".damaged" name numbered above all that are taken, and puts
 /// its replacement in its place; then syncs the folder so that the new names outlast a power cut. Gives where the
 /// damaged file went, or an empty path when it could not be moved, with the reason in `error`, and then the damaged
 /// file stays where it is.
@@ -77,7 +81,8 @@ std::filesystem::path setAside(const std::filesystem::path& file, std::error_cod
 /// Whether a copy was ended after it moved a damaged file from there and before the replacement took its place.
 bool setAsideIsUnfinished(const std::filesystem::path& file);
 
-/// Ends such a move: the replacement holds what the damaged file held, and the side files left behind are its.
-void endUnfinishedSetAside(const std::filesystem::path& file);
+/// Ends such a move: the replacement holds what the damaged file held, and the side files left behind are its. Gives
+/// where the damaged file went, or an empty path where none is there any more.
+std::filesystem::path endUnfinishedSetAside(const std::filesystem::path& file);
 
 }  // namespace velzar

@@ -23,6 +23,7 @@
 
 #include "engine/maths.hpp"
 #include "engine/time.hpp"
+#include "platform/settings_folder.hpp"
 #include "support/folders.hpp"
 #include "support/log_capture.hpp"
 
@@ -953,7 +954,22 @@ TEST(SettingsFile, AReplacementLeftBeforeItTookItsPlaceIsPutThereWithoutTheSideF
     EXPECT_EQ(store->getFloat("best"), 30);
     EXPECT_TRUE(contentsOf(folder.path() / "settings.db.damaged-wal") == std::string(5000, 'w'));
     EXPECT_FALSE(fs::exists(folder.path() / "settings.db.new"));
-    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+    EXPECT_EQ(log.lines, std::vector<std::string>{(folder.path() / "settings.db").string() +
+                                                  ": it was damaged, and was moved to " +
+                                                  (folder.path() / "settings.db.damaged").string()});
+}
+
+TEST(SettingsFile, ADamagedFileIsMovedToANameAboveAllThatAreTakenSoThatItsSideFilesFollowIt) {
+    // An older damaged file, with the one before it deleted by the player.
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "settings.db";
+    folder.write("settings.db.damaged2", "older");
+    folder.write("settings.db", "damaged");
+    folder.write("settings.db-wal", "its log");
+    std::error_code error;
+    EXPECT_EQ(setAside(file, error), folder.path() / "settings.db.damaged3");
+    EXPECT_TRUE(contentsOf(folder.path() / "settings.db.damaged3-wal") == "its log");
+    EXPECT_TRUE(contentsOf(folder.path() / "settings.db.damaged2") == "older");
 }
 
 TEST(SettingsFile, ALinkToADamagedFileHasWhatItLeadsToSetAsideAndSavesGoOnThere) {
@@ -984,6 +1000,76 @@ TEST(SettingsFile, ALinkToADamagedFileHasWhatItLeadsToSetAsideAndSavesGoOnThere)
     EXPECT_EQ(storedRound(elsewhere), 2);
     EXPECT_EQ(openSettingsFile(elsewhere)->getFloat("best"), 30);
     EXPECT_FALSE(fs::exists(top.path() / "settings" / "settings.db.damaged"));
+}
+
+TEST(SettingsFile, ThroughALinkIntoAnotherFolderTheCopiesLockTheFolderWhereTheFileIs) {
+    const TemporaryFolder top;
+    fs::create_directories(top.path() / "settings");
+    const fs::path elsewhere = top.path() / "elsewhere";
+    {
+        const auto store = openSettingsFile(elsewhere);
+        store->setFloat("best", 30);
+        store->save();
+    }
+    forbidWrites(elsewhere / "settings.db");
+    fs::create_symlink("../elsewhere/settings.db", top.path() / "settings" / "settings.db");
+    {
+        // Another copy that opens the file where it is sets it aside meanwhile.
+        const FolderLock other(elsewhere, true, std::chrono::steady_clock::now());
+        ASSERT_TRUE(other.held());
+        const LogCapture log;
+        EXPECT_EQ(openSettingsFile(top.path() / "settings")->getFloat("best"), 30);
+        EXPECT_FALSE(fs::exists(elsewhere / "settings.db.damaged")) << "moved while another copy held its folder";
+        EXPECT_FALSE(fs::exists(elsewhere / "settings.db.new")) << "made while another copy held its folder";
+    }
+    openSettingsFile(top.path() / "settings");
+    EXPECT_TRUE(fs::exists(elsewhere / "settings.db.damaged"));
+}
+
+TEST(SettingsFile, APathThatCannotBeLookedAtIsReportedAndNeverEndsTheGame) {
+    const TemporaryFolder top;
+    const fs::path folder = top.path() / "settings";
+    const fs::path gone = top.path() / "gone";
+    for (const fs::path& made : {folder, gone}) {
+        fs::create_directory(made);
+        ASSERT_EQ(chown(made.c_str(), 65534, 65534), 0);
+    }
+    fs::permissions(top.path(), fs::perms::all);
+    const auto shut = [&] { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_write); };
+    const auto open = [&] { fs::permissions(folder, fs::perms::owner_all); };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The administrator may look into any folder, so someone else tries.
+        if (getuid() == 0 && setuid(65534) != 0) _exit(2);
+        try {
+            // A folder that cannot be searched at the start, and then during the ride.
+            shut();
+            {
+                const LogCapture log;
+                saveRound(*openSettingsFile(folder), 1);
+                if (log.errors.size() != 1) _exit(3);
+            }
+            open();
+            {
+                const auto store = openSettingsFile(folder);
+                saveRound(*store, 2);
+                shut();
+                saveRound(*store, 3);
+                playFor(*store, 3);
+            }
+            open();
+            if (openSettingsFile(folder)->getInt("last") != 2) _exit(4);
+            // A current folder that another program removed.
+            if (chdir(gone.c_str()) != 0 || rmdir(gone.c_str()) != 0) _exit(5);
+            saveRound(*openSettingsFile("."), 4);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(6);
+        }
+        _exit(0);
+    }
+    EXPECT_EQ(exitStatusOf(child), 0) << "the store threw, or did not report the folder once";
 }
 
 TEST(SettingsFile, ACopyThatHadTheFileOpenWhenAnotherSetItAsideSavesInItsReplacement) {
