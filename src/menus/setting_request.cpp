@@ -35,11 +35,15 @@ SettingRequest SettingRequest::press() const {
     return {game, true, 0, -1, shiftHeld, GUtils::absoluteTime()};
 }
 
-std::optional<SettingRequest> SettingRequest::askedBy(int asked, Key key, std::string_view debugArea) const {
-    if (number == asked) return *this;
+std::optional<SettingRequest> SettingRequest::pressOf(Key key, std::string_view debugArea) const {
     const SettingRequest pressed = press();
     if (pressed.keyDown(key) || (!debugArea.empty() && pressed.debugButtonDown(debugArea))) return pressed;
     return std::nullopt;
+}
+
+std::optional<SettingRequest> SettingRequest::askedBy(int asked, Key key, std::string_view debugArea) const {
+    if (number == asked) return *this;
+    return pressOf(key, debugArea);
 }
 
 bool SettingRequest::keyDown(Key key) const {

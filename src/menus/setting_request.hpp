@@ -28,8 +28,10 @@ struct SettingRequest {
     /// How a press of this frame is applied, whichever pass takes it: with no entry or value, with the Shift held and
     /// the game clock of this frame, and stored as the player's choice.
     SettingRequest press() const;
-    /// This request when it carries `number`, else the press of `key` or, in debug mode, of the touch area
-    /// `debugArea`, when one went down and no earlier pass of this frame took it.
+    /// The press of `key` or, in debug mode, of the touch area `debugArea`, when one went down and no earlier pass of
+    /// this frame took it.
+    std::optional<SettingRequest> pressOf(Key key, std::string_view debugArea = {}) const;
+    /// This request when it carries `number`, else `pressOf(key, debugArea)`.
     std::optional<SettingRequest> askedBy(int number, Key key, std::string_view debugArea = {}) const;
 
     // What went down in this frame, or is held, and no earlier pass of this frame took. Each takes what it reports, so
