@@ -10,7 +10,8 @@ namespace velzar {
 
 class DataFile {
 public:
-    /// Which file it is, and which version of it: another file, or a change by a program that writes, gives another.
+    /// Which file it is, and which version of it: another file, or a change of its bytes that moves its time of
+    /// modification, gives another. A program that puts that time back (a copy that keeps it) is not seen.
     struct Identity {
         std::uintmax_t device = 0;
         std::uintmax_t inode = 0;

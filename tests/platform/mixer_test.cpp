@@ -219,6 +219,28 @@ TEST_F(Sound, ADamagedSoundOrMusicIsNamedOncePlaysWhatDecodesAndTheGameGoesOn) {
     }
 }
 
+TEST_F(Sound, JoinedFilesPlayEachOfTheirStreamsWhole) {
+    // The click has a single page of sound, which the decoder, once it has walked the links, would pass over.
+    const std::string click = sourceBytes("data/sounds/menu_click.ogg");
+    std::string second = sourceBytes("data/sounds/engine.ogg");
+    constexpr std::size_t serialAt = 14;
+    for (const std::size_t page : pagesOf(second)) second[page + serialAt] = 2;
+    const TemporaryFolder folder;
+    folder.write("chained.ogg", click + withFreshChecksums(second));
+    const LogCapture log;
+    source.clip = assets().sound((folder.path() / "chained.ogg").string());
+    ASSERT_EQ(source.clip->decodes, AudioClip::Decodes::whole);
+    for (const float length : {source.clip->length, 100.0f}) {
+        source.clip->length = length;  // Decoded whole, and then streamed.
+        source.play();
+        EXPECT_FALSE(listen().silent());
+        pass(5);
+        source.stop();
+        mixer.update();
+    }
+    EXPECT_EQ(log.warnings, std::vector<std::string>{});
+}
+
 TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
     const TimeLimit limit(40);
     const TemporaryFolder folder;

@@ -16,6 +16,9 @@ OggReader::OggReader(const AudioClip& clip)
     channels_ = info.channels;
     sampleRate_ = info.rate;
     if (channels_ > 2) throw DataError(clip.file.string() + ": has more than two channels");
+    // Having walked the links of a joined file, the decoder would start a page late, and pass over a first link
+    // that has a single page of sound; from the start it decodes every link whole.
+    ov_raw_seek(decoder_->get(), 0);
 }
 
 std::vector<std::int16_t> OggReader::read(std::size_t frames, bool loop) {
