@@ -241,7 +241,8 @@ private:
                 if (!whole.held()) return SqliteError(SQLITE_BUSY);
                 // The copy that moved it was ended before it could say so.
                 if (const fs::path aside = endUnfinishedSetAside(realFile()); !aside.empty()) {
-                    Log::warning(fmt::format("{}: it was damaged, and was moved to {}", file_.string(), aside.string()));
+                    Log::warning(
+                        fmt::format("{}: it was damaged, and was moved to {}", file_.string(), aside.string()));
                 }
                 continue;
             }

@@ -170,9 +170,8 @@ int highestAsideNumber(const fs::path& file) {
     int highest = 0;
     for (int number = 1; number < asideNames; ++number) {
         const fs::path aside = asideName(file, number);
-        if (taken(aside) || std::ranges::any_of(sideFileEndings, [&](const char* ending) {
-                return taken(withEnding(aside, ending));
-            })) {
+        if (taken(aside) || std::ranges::any_of(sideFileEndings,
+                                                [&](const char* ending) { return taken(withEnding(aside, ending)); })) {
             highest = number;
         }
     }
