@@ -972,8 +972,9 @@ TEST(SettingsFile, ADamagedFileIsMovedToANameAboveAllThatAreTakenSoThatItsSideFi
     EXPECT_TRUE(contentsOf(folder.path() / "settings.db.damaged2") == "older");
 }
 
-TEST(SettingsFile, ALinkToADamagedFileHasWhatItLeadsToSetAsideAndSavesGoOnThere) {
-    const TemporaryFolder top;
+/// top/settings/settings.db, a link to top/elsewhere/settings.db, which holds a best of 30 and refuses writes. Gives
+/// the folder where it leads.
+fs::path damagedFileBehindALink(const TemporaryFolder& top) {
     fs::create_directories(top.path() / "settings");
     const fs::path elsewhere = top.path() / "elsewhere";
     {
@@ -982,9 +983,15 @@ TEST(SettingsFile, ALinkToADamagedFileHasWhatItLeadsToSetAsideAndSavesGoOnThere)
         store->save();
     }
     forbidWrites(elsewhere / "settings.db");
+    fs::create_symlink("../elsewhere/settings.db", top.path() / "settings" / "settings.db");
+    return elsewhere;
+}
+
+TEST(SettingsFile, ALinkToADamagedFileHasWhatItLeadsToSetAsideAndSavesGoOnThere) {
+    const TemporaryFolder top;
+    const fs::path elsewhere = damagedFileBehindALink(top);
     const std::string damaged = contentsOf(elsewhere / "settings.db");
     const fs::path link = top.path() / "settings" / "settings.db";
-    fs::create_symlink("../elsewhere/settings.db", link);
     const LogCapture log;
     {
         const auto store = openSettingsFile(top.path() / "settings");
@@ -1004,15 +1011,7 @@ TEST(SettingsFile, ALinkToADamagedFileHasWhatItLeadsToSetAsideAndSavesGoOnThere)
 
 TEST(SettingsFile, ThroughALinkIntoAnotherFolderTheCopiesLockTheFolderWhereTheFileIs) {
     const TemporaryFolder top;
-    fs::create_directories(top.path() / "settings");
-    const fs::path elsewhere = top.path() / "elsewhere";
-    {
-        const auto store = openSettingsFile(elsewhere);
-        store->setFloat("best", 30);
-        store->save();
-    }
-    forbidWrites(elsewhere / "settings.db");
-    fs::create_symlink("../elsewhere/settings.db", top.path() / "settings" / "settings.db");
+    const fs::path elsewhere = damagedFileBehindALink(top);
     {
         // Another copy that opens the file where it is sets it aside meanwhile.
         const FolderLock other(elsewhere, true, std::chrono::steady_clock::now());
