@@ -96,7 +96,8 @@ TEST_F(DamagedScene, AReferenceThatTheGameCannotDoWithoutIsNamedWithItsComponent
         {"scene/camera.yaml", "        actor: Player\n", "scene/camera.yaml:11: VEdevodovCamera needs an actor"},
         // The objects below it join the templates above.
         {"scene/player.yaml", "objects:\n",
-         "scene/player.yaml:40: VEdevodovGameController never runs, since \"Player\" is a template"},
+         "scene/player.yaml:35: VEdevodovGameController (scene/player.yaml:40) never runs, since \"Player\" is a "
+         "template"},
     };
     for (const Case& each : cases) {
         const fs::path file = copy.path() / each.file;
@@ -112,7 +113,8 @@ TEST_F(DamagedScene, AReferenceThatTheGameCannotDoWithoutIsNamedWithItsComponent
     }
 }
 
-TEST_F(DamagedScene, ARiderOrCameraThatNeverRunsIsNamedWithWhatStopsIt) {
+// At the line that stops it, which may lie in another file than the controller's.
+TEST_F(DamagedScene, ARiderOrCameraThatNeverRunsIsNamedWhereItIsStopped) {
     struct Case {
         std::string file;
         std::string from;
@@ -121,16 +123,22 @@ TEST_F(DamagedScene, ARiderOrCameraThatNeverRunsIsNamedWithWhatStopsIt) {
     };
     const Case cases[] = {
         {"scene/camera.yaml", "    scale: [1, 0.85", "    active: false\n    scale: [1, 0.85",
-         ": VEdevodovGameController needs its cameraRenderer to draw, and \"Camera\" is inactive"},
+         "scene/camera.yaml:4: the Camera of \"Camera\" is idle, since \"Camera\" is inactive, and "
+         "VEdevodovGameController (scene/player.yaml:41) needs its cameraRenderer to draw"},
         {"scene/camera.yaml", "        nearClip: 0.1", "        enabled: false\n        nearClip: 0.1",
-         ": VEdevodovGameController needs its cameraRenderer to draw, and it is disabled"},
+         "scene/camera.yaml:7: the Camera of \"Camera\" is disabled, and VEdevodovGameController "
+         "(scene/player.yaml:41) needs its cameraRenderer to draw"},
+        {"scene/player.yaml", "        area: Road\n        width",
+         "        area: Road\n        enabled: false\n        width",
+         "scene/player.yaml:40: the VEdevodovActor of \"Player\" is disabled, and VEdevodovGameController "
+         "(scene/player.yaml:42) needs its rider to run"},
         {"scene/player.yaml", "playerActor: Player", "playerActor: Ghost",
-         ": VEdevodovGameController needs its rider to run, and \"Ghost\" is inactive"},
+         "scene/player.yaml:139: the VEdevodovActor of \"Ghost\" is idle, since \"Ghost\" is inactive, and "
+         "VEdevodovGameController (scene/player.yaml:41) needs its rider to run"},
     };
     for (const Case& each : cases) {
         change(each.file, each.from, each.to);
-        const std::string error = load();
-        EXPECT_NE(error.find(each.error), std::string::npos) << each.to << " gave: " << error;
+        EXPECT_EQ(load(), each.error) << each.to;
         restore(each.file);
     }
 }
