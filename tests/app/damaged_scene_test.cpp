@@ -149,8 +149,23 @@ TEST_F(DamagedScene, AMaterialsPropertyThatItsShaderLacksOrNeedsIsNamedOnceWithI
         std::string from;
         std::string to;
         std::vector<std::string> warnings;
+        std::string file = "scene/post.yaml";
     };
     const Case cases[] = {
+        // In scope where a uniform would be, but a vertex input, a varying and a member of the frame's block.
+        {"colors: {_Color: \"#d8c098\"}",
+         "colors: {color: \"#d8c098\"}",
+         {"scene/player.yaml:17: the material \"spray\" sets \"color\", which its shader unlit does not have"},
+         "scene/player.yaml"},
+        {"colors: {_Color: \"#d8c098\"}",
+         "colors: {_Color: \"#d8c098\", tint: \"#d8c098\"}",
+         {"scene/player.yaml:17: the material \"spray\" sets \"tint\", which its shader unlit does not have"},
+         "scene/player.yaml"},
+        {"floats: {_Drift: 0.03}",
+         "floats: {_Drift: 0.03, target: 1}",
+         {"scene/tracks/materials.yaml:31: the material \"water\" sets \"target\", which its shader ground does not "
+          "have"},
+         "scene/tracks/materials.yaml"},
         {"vectors: {_LightScale: [1.31",
          "vectors: {_LightScle: [1.31",
          {"scene/post.yaml:9: the material \"postColors\" sets \"_LightScle\", which its shader post_colors does not "
@@ -167,7 +182,7 @@ TEST_F(DamagedScene, AMaterialsPropertyThatItsShaderLacksOrNeedsIsNamedOnceWithI
         {"vectors: {_LightScale: [1.31", "vectors: {_DsplScale: [0, 0, 0, 0], _LightScale: [1.31", {}},
     };
     for (const Case& each : cases) {
-        change("scene/post.yaml", each.from, each.to);
+        change(each.file, each.from, each.to);
         ASSERT_EQ(load(), "no error");
         const LogCapture log;
         {
@@ -186,7 +201,7 @@ TEST_F(DamagedScene, AMaterialsPropertyThatItsShaderLacksOrNeedsIsNamedOnceWithI
         std::ranges::copy_if(log.warnings, std::back_inserter(named),
                              [](const std::string& line) { return line.starts_with("scene/"); });
         EXPECT_EQ(named, each.warnings) << each.to;
-        restore("scene/post.yaml");
+        restore(each.file);
     }
 }
 
