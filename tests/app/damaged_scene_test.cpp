@@ -205,19 +205,26 @@ TEST_F(DamagedScene, AMaterialsPropertyThatItsShaderLacksOrNeedsIsNamedOnceWithI
     }
 }
 
-TEST_F(DamagedScene, AMaterialWhoseShaderIsNotThereIsRefusedAtItsLine) {
-    change("scene/post.yaml", "shader: post_colors", "shader: post_colours");
-    Engine engine;
-    registerAllTypes();
-    engine.loadScene(copy.path());
-    OffscreenDisplay display(64, 36);
-    try {
-        display.prepare();
-        FAIL() << "prepared a material without its shader";
-    } catch (const DataError& error) {
-        EXPECT_EQ(error.what(),
-                  "scene/post.yaml:8: the material \"postColors\" names the shader \"post_colours\", and " +
-                      (copy.path() / "shaders/post_colours.glsl: No such file or directory").string());
+TEST_F(DamagedScene, AMaterialWhoseShaderIsNotThereOrIsOnlyAPartIsRefusedAtItsLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"post_colours", (copy.path() / "shaders/post_colours.glsl: No such file or directory").string()},
+        // A file that others include compiles, but has no main to link.
+        {"common", "shaders/common.glsl: error: vertex shader lacks `main'"},
+    };
+    for (const auto& [shader, reason] : cases) {
+        change("scene/post.yaml", "shader: post_colors", "shader: " + shader);
+        Engine engine;
+        registerAllTypes();
+        engine.loadScene(copy.path());
+        OffscreenDisplay display(64, 36);
+        try {
+            display.prepare();
+            ADD_FAILURE() << "prepared a material with the shader " << shader;
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.what(), "scene/post.yaml:8: the material \"postColors\" names the shader \"" + shader +
+                                        "\", and " + reason);
+        }
+        restore("scene/post.yaml");
     }
 }
 

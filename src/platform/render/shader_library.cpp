@@ -123,6 +123,15 @@ std::string_view kindOf(const Material& material, const std::string& slot) {
     return "none";
 }
 
+/// Throws the error with the line of the scene file that gave the material the shader, when there is one.
+[[noreturn]] void failNaming(const Material& material, const DataError& error) {
+    const Material::Origin& origin = material.origin;
+    const std::string& place = origin.shaderPlace.empty() ? origin.place : origin.shaderPlace;
+    if (place.empty()) throw error;
+    throw DataError(fmt::format("{}: the material \"{}\" names the shader \"{}\", and {}", place, material.name,
+                                material.shader, error.what()));
+}
+
 /// Throws the first line of the object's log.
 [[noreturn]] void fail(const std::string& title, GLuint object, PFNGLGETSHADERINFOLOGPROC readLog) {
     std::array<char, 512> log{};
@@ -225,8 +234,14 @@ ShaderProgram& ShaderLibrary::program(const Material& material, unsigned feature
     Shader& shader = shaderOf(material);
     features &= shader.knownFeatures;
     auto found = shader.variants.find(features);
-    if (found == shader.variants.end())
-        found = shader.variants.emplace(features, link(shader.title, shader.source, features)).first;
+    if (found == shader.variants.end()) {
+        try {
+            found = shader.variants.emplace(features, link(shader.title, shader.source, features)).first;
+        } catch (const DataError& error) {
+            // Such as a file that is only meant to be included, with no `main`: the line that chose it is named too.
+            failNaming(material, error);
+        }
+    }
     ShaderProgram& result = found->second;
     if (result.checked.insert(&material).second) checkSlots(material, shader, features, result);
     return result;
@@ -240,11 +255,8 @@ ShaderLibrary::Shader& ShaderLibrary::shaderOf(const Material& material) {
         entry.source = readSource(material.shader + ".glsl", files);
     } catch (const DataError& error) {
         // Only the first file is the material's to name; an include that is missing is its shader's fault.
-        const Material::Origin& origin = material.origin;
-        const std::string& place = origin.shaderPlace.empty() ? origin.place : origin.shaderPlace;
-        if (!files.empty() || place.empty()) throw;
-        throw DataError(fmt::format("{}: the material \"{}\" names the shader \"{}\", and {}", place, material.name,
-                                    material.shader, error.what()));
+        if (!files.empty()) throw;
+        failNaming(material, error);
     }
     entry.title = titleOf(files);
     for (const auto& [feature, macro] : featureMacros) {
