@@ -166,6 +166,12 @@ TEST_F(DamagedScene, AMaterialsPropertyThatItsShaderLacksOrNeedsIsNamedOnceWithI
          {"scene/tracks/materials.yaml:31: the material \"water\" sets \"target\", which its shader ground does not "
           "have"},
          "scene/tracks/materials.yaml"},
+        // Zero would draw the guard rails black.
+        {", _Rail: \"#dfe6f2\"}",
+         "}",
+         {"scene/tracks/materials.yaml:23: the material \"mountainRoad\" leaves \"_Rail\" unset, which its shader "
+          "generated_road needs"},
+         "scene/tracks/materials.yaml"},
         {"vectors: {_LightScale: [1.31",
          "vectors: {_LightScle: [1.31",
          {"scene/post.yaml:9: the material \"postColors\" sets \"_LightScle\", which its shader post_colors does not "
