@@ -2,7 +2,7 @@
 #include "surface.glsl"
 #include "markings.glsl"
 
-uniform vec4 _Rail;
+NEEDED uniform vec4 _Rail;
 uniform sampler2D _MainTex;
 
 VARYING vec2 textureAt;

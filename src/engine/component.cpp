@@ -1,6 +1,5 @@
 #include "engine/component.hpp"
 
-#include <fmt/core.h>
 #include <boost/core/demangle.hpp>
 
 #include "engine/scene_object.hpp"
@@ -9,19 +8,6 @@ namespace velzar {
 
 bool Component::isActiveAndEnabled() const {
     return enabled && object_->activeInHierarchy();
-}
-
-std::string Component::whyIdle() const {
-    if (!enabled) return "it is disabled";
-    if (object_->activeInHierarchy()) return "";
-    const SceneObject* top = object_;
-    const SceneObject* inactive = nullptr;
-    for (const SceneObject* each = object_; each; each = each->parent()) {
-        if (!each->activeSelf()) inactive = each;
-        top = each;
-    }
-    // Otherwise only a template keeps it from running.
-    return fmt::format("\"{}\" is {}", inactive ? inactive->name : top->name, inactive ? "inactive" : "a template");
 }
 
 const std::string& Component::typeName() const {

@@ -23,8 +23,6 @@ public:
     /// Not available in the constructor.
     SceneObject& object() const { return *object_; }
     bool isActiveAndEnabled() const;
-    /// Why it does not run, such as "\"Player\" is a template", or empty when it does.
-    std::string whyIdle() const;
 
     const ComponentClass& componentClass() const { return *class_; }
     /// The run-time type's name, without its namespace.
@@ -44,6 +42,15 @@ public:
     /// Whether a scene that gives it does nothing unless one of them runs from the start. The scene loader refuses a
     /// scene in which each that it gives is in a template, on an inactive object or disabled.
     virtual bool neededRunning() const { return false; }
+    /// Another component that it works through, and what for: "to draw" in "needs its cameraRenderer to draw".
+    struct Reliance {
+        const Component* component;
+        std::string field;
+        std::string purpose;
+    };
+    /// What must run from the start for it to work. The scene loader refuses a scene in which one does not, at the
+    /// line that stops it.
+    virtual std::vector<Reliance> reliesOn() const { return {}; }
 
 private:
     friend class Scene;

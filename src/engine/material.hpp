@@ -34,7 +34,8 @@ struct Material : Asset {
     Slots<std::shared_ptr<Texture>> textures;
 
     /// Where a scene file gave it, such as "scene/post.yaml:3", so that the renderer can name the line of a mistake
-    /// that only its shaders reveal. Empty for what a model or the code made.
+    /// that only its shaders reveal. Empty for what a model or the code made from nothing; a copy keeps its
+    /// original's, under its own name, since its slots came from that line.
     struct Origin {
         std::string place;        ///< Of its name.
         std::string shaderPlace;  ///< Of its `shader` key.

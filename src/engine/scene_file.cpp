@@ -98,6 +98,14 @@ public:
     /// Where the object was first mentioned.
     void declare(const SceneObject& object, std::string place) { declared_.try_emplace(&object, std::move(place)); }
 
+    /// Where the object, or else the nearest of its ancestors, was given; a model's nodes come with their model.
+    std::string placeOf(const SceneObject& object) const {
+        for (const SceneObject* each = &object; each; each = each->parent()) {
+            if (const auto found = declared_.find(each); found != declared_.end()) return found->second;
+        }
+        return scene_;
+    }
+
     bool empty() const { return lines_.empty(); }
     std::string summary() const {
         std::string text;
@@ -117,14 +125,6 @@ private:
         const std::string_view next = std::string_view(missing.rest).substr(0, missing.rest.find('/'));
         return fmt::format("{}: \"{}\" ({}) has no \"{}\" below it", line, missing.reached->name,
                            placeOf(*missing.reached), next);
-    }
-
-    /// Where the object, or else the nearest of its ancestors, was given; a model's nodes come with their model.
-    std::string placeOf(const SceneObject& object) const {
-        for (const SceneObject* each = &object; each; each = each->parent()) {
-            if (const auto found = declared_.find(each); found != declared_.end()) return found->second;
-        }
-        return scene_;
     }
 
     std::string scene_;  ///< The file that was asked for.
@@ -149,6 +149,10 @@ public:
             buildObjects();
             // Only now does everything exist that a field can refer to.
             for (const auto& [component, fields] : components_) {
+                // The last that sets it decides, as with every field.
+                if (fields.isMap()) {
+                    if (const auto enabled = fields.find("enabled")) enabledPlaces_[component] = enabled->place();
+                }
                 readEachField(fields, valueOf(*component), &component->object(),
                               [this](const DataError& error) { mistakes_.add(error); });
             }
@@ -259,7 +263,10 @@ private:
             "an object");
         if (scene().objectCount() > mostObjects) source.fail("there are too many objects");
         if (const auto name = read<std::string>(source, "name")) object.name = *name;
-        if (const auto active = read<bool>(source, "active")) object.setActive(*active);
+        if (const auto active = read<bool>(source, "active")) {
+            object.setActive(*active);
+            activePlaces_[&object] = source.find("active")->place();
+        }
         setPose(object, source);
         if (const auto model = source.find("model")) {
             const std::string path = model->text();
@@ -297,6 +304,14 @@ private:
             if (!component->enabled || inTemplate) continue;
             for (const std::string& missing : component->missingFromScene())
                 mistakes_.add(fmt::format("{}: {} {}", place, component->typeName(), missing));
+            for (const Component::Reliance& relied : component->reliesOn()) {
+                if (relied.component->isActiveAndEnabled()) continue;
+                const Idle idle = idleCause(*relied.component);
+                mistakes_.add(fmt::format("{}: the {} of \"{}\" {}, and {} ({}) needs its {} {}", idle.place,
+                                          relied.component->typeName(), relied.component->object().name,
+                                          idle.disabled ? "is disabled" : "is idle, since " + idle.why,
+                                          component->typeName(), place, relied.field, relied.purpose));
+            }
         }
         askWhatNeverRuns();
     }
@@ -311,16 +326,49 @@ private:
         for (const auto& [component, place] : componentPlaces_) {
             const ComponentClass& type = component->componentClass();
             if (!component->neededRunning() || running.contains(&type) || !named.insert(&type).second) continue;
-            mistakes_.add(fmt::format("{}: {} never runs, since {}, and the scene does nothing without one that does",
-                                      place, component->typeName(), component->whyIdle()));
+            const Idle idle = idleCause(*component);
+            mistakes_.add(
+                fmt::format("{}: {} ({}) never runs, since {}, and the scene does nothing without one that does",
+                            idle.place, component->typeName(), place, idle.why));
         }
+    }
+
+    struct Idle {
+        std::string place;  ///< Of the line that keeps it from running.
+        std::string why;    ///< Such as "\"Player\" is a template".
+        bool disabled = false;
+    };
+
+    /// Of a component that does not run.
+    Idle idleCause(const Component& component) const {
+        if (!component.enabled) {
+            const auto given = enabledPlaces_.find(&component);
+            const auto mentioned = std::ranges::find(componentPlaces_, &component, &ComponentPlace::first);
+            return {given != enabledPlaces_.end()         ? given->second
+                    : mentioned != componentPlaces_.end() ? mentioned->second
+                                                          : path_,
+                    "it is disabled", true};
+        }
+        const SceneObject* top = &component.object();
+        const SceneObject* inactive = nullptr;
+        for (const SceneObject* each = top; each; each = each->parent()) {
+            if (!each->activeSelf()) inactive = each;
+            top = each;
+        }
+        if (!inactive) return {mistakes_.placeOf(*top), fmt::format("\"{}\" is a template", top->name)};
+        const auto given = activePlaces_.find(inactive);
+        return {given != activePlaces_.end() ? given->second : mistakes_.placeOf(*inactive),
+                fmt::format("\"{}\" is inactive", inactive->name)};
     }
 
     std::string path_;
     std::set<std::string> seen_;
     std::vector<YamlSource> files_;  ///< Included ones before the file that includes them.
     std::vector<std::pair<Component*, YamlSource>> components_;
-    std::vector<std::pair<Component*, std::string>> componentPlaces_;  ///< Each at its first mention.
+    using ComponentPlace = std::pair<Component*, std::string>;
+    std::vector<ComponentPlace> componentPlaces_;  ///< Each at its first mention.
+    std::map<const Component*, std::string> enabledPlaces_;
+    std::map<const SceneObject*, std::string> activePlaces_;
     std::set<const Component*> mentioned_;
     Mistakes mistakes_;
 };

@@ -166,6 +166,8 @@ public:
     std::vector<std::string> missingFromScene() const override;
     /// Every frame of the game is its own.
     bool neededRunning() const override { return true; }
+    /// Its rider and the camera that shows the race.
+    std::vector<Reliance> reliesOn() const override;
 
     // race/frame.cpp
     void onFrame() override;

@@ -135,11 +135,7 @@ std::vector<std::string> VEdevodovGameController::missingFromScene() const {
     if (!rider) missing.emplace_back("needs a playerActor, or a VEdevodovActor on its own object, to race");
     if (rider && !hasRoad(*rider))
         missing.emplace_back("needs a road: an area for the player's rider, or a VEdevodov3DArea in the scene");
-    if (rider && !rider->isActiveAndEnabled())
-        missing.push_back(fmt::format("needs its rider to run, and {}", rider->whyIdle()));
     if (!view.cameraRenderer) missing.emplace_back("needs a cameraRenderer: nothing else shows the race");
-    if (const Camera* camera = view.cameraRenderer.get(); camera && !camera->isActiveAndEnabled())
-        missing.push_back(fmt::format("needs its cameraRenderer to draw, and {}", camera->whyIdle()));
     if (!exhaust.nitroParticleSystem) missing.emplace_back("needs a nitroParticleSystem: a backfire lights it");
     if (race.intro && !setup.debugModeDisableIntros) {
         if (!titles.titleImage) missing.emplace_back("needs a titleImage for the title screen");
@@ -148,6 +144,13 @@ std::vector<std::string> VEdevodovGameController::missingFromScene() const {
     }
     std::ranges::move(missingForTracks(), std::back_inserter(missing));
     return missing;
+}
+
+std::vector<Component::Reliance> VEdevodovGameController::reliesOn() const {
+    std::vector<Reliance> relied;
+    if (const VEdevodovActor* rider = riderOf(*this)) relied.push_back({rider, "rider", "to run"});
+    if (const Camera* camera = view.cameraRenderer.get()) relied.push_back({camera, "cameraRenderer", "to draw"});
+    return relied;
 }
 
 void VEdevodovGameController::onCreate() {

@@ -96,7 +96,8 @@ TEST_F(DamagedScene, AReferenceThatTheGameCannotDoWithoutIsNamedWithItsComponent
         {"scene/camera.yaml", "        actor: Player\n", "scene/camera.yaml:11: VEdevodovCamera needs an actor"},
         // The objects below it join the templates above.
         {"scene/player.yaml", "objects:\n",
-         "scene/player.yaml:40: VEdevodovGameController never runs, since \"Player\" is a template"},
+         "scene/player.yaml:35: VEdevodovGameController (scene/player.yaml:40) never runs, since \"Player\" is a "
+         "template"},
     };
     for (const Case& each : cases) {
         const fs::path file = copy.path() / each.file;
@@ -112,7 +113,8 @@ TEST_F(DamagedScene, AReferenceThatTheGameCannotDoWithoutIsNamedWithItsComponent
     }
 }
 
-TEST_F(DamagedScene, ARiderOrCameraThatNeverRunsIsNamedWithWhatStopsIt) {
+// At the line that stops it, which may lie in another file than the controller's.
+TEST_F(DamagedScene, ARiderOrCameraThatNeverRunsIsNamedWhereItIsStopped) {
     struct Case {
         std::string file;
         std::string from;
@@ -121,16 +123,22 @@ TEST_F(DamagedScene, ARiderOrCameraThatNeverRunsIsNamedWithWhatStopsIt) {
     };
     const Case cases[] = {
         {"scene/camera.yaml", "    scale: [1, 0.85", "    active: false\n    scale: [1, 0.85",
-         ": VEdevodovGameController needs its cameraRenderer to draw, and \"Camera\" is inactive"},
+         "scene/camera.yaml:4: the Camera of \"Camera\" is idle, since \"Camera\" is inactive, and "
+         "VEdevodovGameController (scene/player.yaml:41) needs its cameraRenderer to draw"},
         {"scene/camera.yaml", "        nearClip: 0.1", "        enabled: false\n        nearClip: 0.1",
-         ": VEdevodovGameController needs its cameraRenderer to draw, and it is disabled"},
+         "scene/camera.yaml:7: the Camera of \"Camera\" is disabled, and VEdevodovGameController "
+         "(scene/player.yaml:41) needs its cameraRenderer to draw"},
+        {"scene/player.yaml", "        area: Road\n        width",
+         "        area: Road\n        enabled: false\n        width",
+         "scene/player.yaml:40: the VEdevodovActor of \"Player\" is disabled, and VEdevodovGameController "
+         "(scene/player.yaml:42) needs its rider to run"},
         {"scene/player.yaml", "playerActor: Player", "playerActor: Ghost",
-         ": VEdevodovGameController needs its rider to run, and \"Ghost\" is inactive"},
+         "scene/player.yaml:139: the VEdevodovActor of \"Ghost\" is idle, since \"Ghost\" is inactive, and "
+         "VEdevodovGameController (scene/player.yaml:41) needs its rider to run"},
     };
     for (const Case& each : cases) {
         change(each.file, each.from, each.to);
-        const std::string error = load();
-        EXPECT_NE(error.find(each.error), std::string::npos) << each.to << " gave: " << error;
+        EXPECT_EQ(load(), each.error) << each.to;
         restore(each.file);
     }
 }
@@ -141,8 +149,29 @@ TEST_F(DamagedScene, AMaterialsPropertyThatItsShaderLacksOrNeedsIsNamedOnceWithI
         std::string from;
         std::string to;
         std::vector<std::string> warnings;
+        std::string file = "scene/post.yaml";
     };
     const Case cases[] = {
+        // In scope where a uniform would be, but a vertex input, a varying and a member of the frame's block.
+        {"colors: {_Color: \"#d8c098\"}",
+         "colors: {color: \"#d8c098\"}",
+         {"scene/player.yaml:17: the material \"spray\" sets \"color\", which its shader unlit does not have"},
+         "scene/player.yaml"},
+        {"colors: {_Color: \"#d8c098\"}",
+         "colors: {_Color: \"#d8c098\", tint: \"#d8c098\"}",
+         {"scene/player.yaml:17: the material \"spray\" sets \"tint\", which its shader unlit does not have"},
+         "scene/player.yaml"},
+        {"floats: {_Drift: 0.03}",
+         "floats: {_Drift: 0.03, target: 1}",
+         {"scene/tracks/materials.yaml:31: the material \"water\" sets \"target\", which its shader ground does not "
+          "have"},
+         "scene/tracks/materials.yaml"},
+        // Zero would draw the guard rails black.
+        {", _Rail: \"#dfe6f2\"}",
+         "}",
+         {"scene/tracks/materials.yaml:23: the material \"mountainRoad\" leaves \"_Rail\" unset, which its shader "
+          "generated_road needs"},
+         "scene/tracks/materials.yaml"},
         {"vectors: {_LightScale: [1.31",
          "vectors: {_LightScle: [1.31",
          {"scene/post.yaml:9: the material \"postColors\" sets \"_LightScle\", which its shader post_colors does not "
@@ -159,7 +188,7 @@ TEST_F(DamagedScene, AMaterialsPropertyThatItsShaderLacksOrNeedsIsNamedOnceWithI
         {"vectors: {_LightScale: [1.31", "vectors: {_DsplScale: [0, 0, 0, 0], _LightScale: [1.31", {}},
     };
     for (const Case& each : cases) {
-        change("scene/post.yaml", each.from, each.to);
+        change(each.file, each.from, each.to);
         ASSERT_EQ(load(), "no error");
         const LogCapture log;
         {
@@ -178,23 +207,30 @@ TEST_F(DamagedScene, AMaterialsPropertyThatItsShaderLacksOrNeedsIsNamedOnceWithI
         std::ranges::copy_if(log.warnings, std::back_inserter(named),
                              [](const std::string& line) { return line.starts_with("scene/"); });
         EXPECT_EQ(named, each.warnings) << each.to;
-        restore("scene/post.yaml");
+        restore(each.file);
     }
 }
 
-TEST_F(DamagedScene, AMaterialWhoseShaderIsNotThereIsRefusedAtItsLine) {
-    change("scene/post.yaml", "shader: post_colors", "shader: post_colours");
-    Engine engine;
-    registerAllTypes();
-    engine.loadScene(copy.path());
-    OffscreenDisplay display(64, 36);
-    try {
-        display.prepare();
-        FAIL() << "prepared a material without its shader";
-    } catch (const DataError& error) {
-        EXPECT_EQ(error.what(),
-                  "scene/post.yaml:8: the material \"postColors\" names the shader \"post_colours\", and " +
-                      (copy.path() / "shaders/post_colours.glsl: No such file or directory").string());
+TEST_F(DamagedScene, AMaterialWhoseShaderIsNotThereOrIsOnlyAPartIsRefusedAtItsLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"post_colours", (copy.path() / "shaders/post_colours.glsl: No such file or directory").string()},
+        // A file that others include compiles, but has no main to link.
+        {"common", "shaders/common.glsl: error: vertex shader lacks `main'"},
+    };
+    for (const auto& [shader, reason] : cases) {
+        change("scene/post.yaml", "shader: post_colors", "shader: " + shader);
+        Engine engine;
+        registerAllTypes();
+        engine.loadScene(copy.path());
+        OffscreenDisplay display(64, 36);
+        try {
+            display.prepare();
+            ADD_FAILURE() << "prepared a material with the shader " << shader;
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.what(), "scene/post.yaml:8: the material \"postColors\" names the shader \"" + shader +
+                                        "\", and " + reason);
+        }
+        restore("scene/post.yaml");
     }
 }
 

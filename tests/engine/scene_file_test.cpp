@@ -198,11 +198,11 @@ TEST_F(SceneFiles, AComponentThatTheSceneNeedsRunningIsNamedWhereverNoneOfItRuns
     const std::pair<std::string, std::string> cases[] = {
         // What a lost "objects:" line makes of the objects below it.
         {"templates:\n  - name: Spare\n  - {name: Works, components: {Dynamo: {}}}\n",
-         "scene/main.yaml:3: Dynamo never runs, since \"Works\" is a template"},
+         "scene/main.yaml:3: Dynamo (scene/main.yaml:3) never runs, since \"Works\" is a template"},
         {"objects:\n  - name: Shed\n    active: false\n    children: [{name: Works, components: {Dynamo: {}}}]\n",
-         "scene/main.yaml:4: Dynamo never runs, since \"Shed\" is inactive"},
+         "scene/main.yaml:3: Dynamo (scene/main.yaml:4) never runs, since \"Shed\" is inactive"},
         {"objects: [{name: Works, components: {Dynamo: {enabled: false}}}]\n",
-         "scene/main.yaml:1: Dynamo never runs, since it is disabled"},
+         "scene/main.yaml:1: Dynamo (scene/main.yaml:1) never runs, since it is disabled"},
         {"templates: [{name: Spare, components: {Dynamo: {}}}]\nobjects: [{name: Works, components: {Dynamo: {}}}]\n",
          "no error"},
         {"objects: [{name: Works}]\n", "no error"},

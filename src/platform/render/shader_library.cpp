@@ -87,17 +87,6 @@ bool isIdentifier(std::string_view name) {
            std::ranges::all_of(name, [&](char c) { return isLetter(c) || isDigit(c); });
 }
 
-bool compiles(GLenum stage, const std::string& source) {
-    const GLuint object = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(object, 1, &text, nullptr);
-    glCompileShader(object);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(object, GL_COMPILE_STATUS, &compiled);
-    glDeleteShader(object);
-    return compiled == GL_TRUE;
-}
-
 /// The slots of a material that can fill a uniform of that type.
 std::vector<std::string_view> kindsFor(GLenum type) {
     if (type == GL_FLOAT) return {"floats"};
@@ -132,6 +121,15 @@ std::string_view kindOf(const Material& material, const std::string& slot) {
         if (holds(material, kind, slot)) return kind;
     }
     return "none";
+}
+
+/// Throws the error with the line of the scene file that gave the material the shader, when there is one.
+[[noreturn]] void failNaming(const Material& material, const DataError& error) {
+    const Material::Origin& origin = material.origin;
+    const std::string& place = origin.shaderPlace.empty() ? origin.place : origin.shaderPlace;
+    if (place.empty()) throw error;
+    throw DataError(fmt::format("{}: the material \"{}\" names the shader \"{}\", and {}", place, material.name,
+                                material.shader, error.what()));
 }
 
 /// Throws the first line of the object's log.
@@ -175,6 +173,46 @@ std::vector<ShaderSlot> slotsOf(GLuint program) {
     return slots;
 }
 
+bool attachCompiled(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint object = glCreateShader(stage);
+    glAttachShader(program, object);
+    glDeleteShader(object);  // It lives for as long as it is attached.
+    const char* text = source.c_str();
+    glShaderSource(object, 1, &text, nullptr);
+    glCompileShader(object);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(object, GL_COMPILE_STATUS, &compiled);
+    return compiled == GL_TRUE;
+}
+
+/// The type of the uniform `name` as the linker lists it, when that stage reads it, or 0 for anything that is not a
+/// plain uniform: the shader's own `main` is renamed, and a new one adds the value to what the stage puts out, so that
+/// the linker keeps it. What it declares in another way (an input, a constant, a member of a block or an element of an
+/// array) is no active uniform of that name, and a name that is no such value does not compile.
+GLenum uniformType(const std::string& source, unsigned features, GLenum probed, const std::string& name) {
+    const std::string use = fmt::format(
+        "\n#undef main\n"
+        "float velzarUse(float v) {{ return v; }}\n"
+        "float velzarUse(vec4 v) {{ return v.x; }}\n"
+        "float velzarUse(sampler2D v) {{ return texture(v, vec2(0.0)).x; }}\n"
+        "void main() {{ velzarShaderMain(); {} += velzarUse({}); }}\n",
+        probed == GL_VERTEX_SHADER ? "gl_Position.x" : "pixel.x", name);
+    GlProgram probe;
+    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+        const std::string text = stage == probed
+                                     ? preamble(stage, features) + "#define main velzarShaderMain\n" + source + use
+                                     : preamble(stage, features) + source;
+        if (!attachCompiled(probe.name(), stage, text)) return 0;
+    }
+    glLinkProgram(probe.name());
+    GLint linked = GL_FALSE;
+    glGetProgramiv(probe.name(), GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) return 0;
+    const std::vector<ShaderSlot> slots = slotsOf(probe.name());
+    const auto found = std::ranges::find(slots, name, &ShaderSlot::name);
+    return found == slots.end() ? 0 : found->type;
+}
+
 ShaderProgram link(const std::string& title, const std::string& source, unsigned features) {
     ShaderProgram result;
     const GLuint program = result.program.name();
@@ -196,8 +234,14 @@ ShaderProgram& ShaderLibrary::program(const Material& material, unsigned feature
     Shader& shader = shaderOf(material);
     features &= shader.knownFeatures;
     auto found = shader.variants.find(features);
-    if (found == shader.variants.end())
-        found = shader.variants.emplace(features, link(shader.title, shader.source, features)).first;
+    if (found == shader.variants.end()) {
+        try {
+            found = shader.variants.emplace(features, link(shader.title, shader.source, features)).first;
+        } catch (const DataError& error) {
+            // Such as a file that is only meant to be included, with no `main`: the line that chose it is named too.
+            failNaming(material, error);
+        }
+    }
     ShaderProgram& result = found->second;
     if (result.checked.insert(&material).second) checkSlots(material, shader, features, result);
     return result;
@@ -211,11 +255,8 @@ ShaderLibrary::Shader& ShaderLibrary::shaderOf(const Material& material) {
         entry.source = readSource(material.shader + ".glsl", files);
     } catch (const DataError& error) {
         // Only the first file is the material's to name; an include that is missing is its shader's fault.
-        const Material::Origin& origin = material.origin;
-        const std::string& place = origin.shaderPlace.empty() ? origin.place : origin.shaderPlace;
-        if (!files.empty() || place.empty()) throw;
-        throw DataError(fmt::format("{}: the material \"{}\" names the shader \"{}\", and {}", place, material.name,
-                                    material.shader, error.what()));
+        if (!files.empty()) throw;
+        failNaming(material, error);
     }
     entry.title = titleOf(files);
     for (const auto& [feature, macro] : featureMacros) {
@@ -244,7 +285,7 @@ void ShaderLibrary::checkSlots(const Material& material, Shader& shader, unsigne
                 "{}: \"{}\" is a {} in the shader {}, and the material \"{}\" gives it under {}: {}", place, name,
                 glslName(slot->type), material.shader, material.name, kindOf(material, name),
                 kinds.empty() ? "no material can fill it" : fmt::format("{} fill it", fmt::join(kinds, " or "))));
-        } else if (!declares(shader, features, name)) {
+        } else if (!declares(shader, features, name, kindOf(material, name))) {
             report(fmt::format("{}: the material \"{}\" sets \"{}\", which its shader {} does not have", place,
                                material.name, name, material.shader));
         }
@@ -258,15 +299,15 @@ void ShaderLibrary::checkSlots(const Material& material, Shader& shader, unsigne
     }
 }
 
-// The compiler drops a uniform that a variant does not read, so only it can tell whether the shader declares one:
-// it refuses a reference to a name that nothing declares.
-bool ShaderLibrary::declares(Shader& shader, unsigned features, const std::string& name) {
-    const auto [found, isNew] = shader.declared.try_emplace({features, name}, false);
+// The compiler drops a uniform that a variant does not read, so only a variant that reads it can tell whether the
+// shader declares one, and of what type.
+bool ShaderLibrary::declares(Shader& shader, unsigned features, const std::string& name, std::string_view kind) {
+    const auto [found, isNew] = shader.declared.try_emplace({features, name, std::string(kind)}, false);
     if (!isNew || !isIdentifier(name)) return found->second;
-    const std::string probe = fmt::format("\nvoid velzarProbe() {{ {}; }}\n", name);
-    found->second = std::ranges::any_of(
-        std::array{GLenum{GL_VERTEX_SHADER}, GLenum{GL_FRAGMENT_SHADER}},
-        [&](GLenum stage) { return compiles(stage, preamble(stage, features) + shader.source + probe); });
+    found->second =
+        std::ranges::any_of(std::array{GLenum{GL_VERTEX_SHADER}, GLenum{GL_FRAGMENT_SHADER}}, [&](GLenum stage) {
+            return std::ranges::count(kindsFor(uniformType(shader.source, features, stage, name)), kind) > 0;
+        });
     return found->second;
 }
 

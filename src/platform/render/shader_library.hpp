@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/material.hpp"
@@ -49,12 +51,13 @@ private:
         unsigned knownFeatures = 0;       ///< The others make no difference to it.
         std::vector<std::string> needed;  ///< Without a value, these would spoil the picture.
         std::map<unsigned, ShaderProgram> variants;
-        std::map<std::pair<unsigned, std::string>, bool> declared;  ///< Names of uniforms that a variant dropped.
+        /// Whether a variant declares a uniform of that name that the kind of slot fills, for each that was asked.
+        std::map<std::tuple<unsigned, std::string, std::string>, bool> declared;
     };
 
     Shader& shaderOf(const Material& material);
     void checkSlots(const Material& material, Shader& shader, unsigned features, const ShaderProgram& program);
-    bool declares(Shader& shader, unsigned features, const std::string& name);
+    bool declares(Shader& shader, unsigned features, const std::string& name, std::string_view kind);
     void report(const std::string& line);
 
     std::map<std::string, Shader> shaders_;
