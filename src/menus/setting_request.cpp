@@ -36,8 +36,7 @@ SettingRequest SettingRequest::press() const {
 }
 
 std::optional<SettingRequest> SettingRequest::pressOf(Key key, std::string_view debugArea) const {
-    const SettingRequest pressed = press();
-    if (pressed.keyDown(key) || (!debugArea.empty() && pressed.debugButtonDown(debugArea))) return pressed;
+    if (keyDown(key) || (!debugArea.empty() && debugButtonDown(debugArea))) return press();
     return std::nullopt;
 }
 
