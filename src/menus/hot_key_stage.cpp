@@ -69,18 +69,12 @@ int VEdevodovGameController::performUpdateSettingFromUpdate2(bool saveAction, in
     const SettingRequest request{*this, saveAction, muxEntry, muxValue, shiftPressed, time};
     const SettingRequest press = request.press();
 
-    // The entry that the request carries, and then a press of this frame: the tracks menu's performance entry passes
-    // its frame rate as a menu opens, in a frame that may have no pass of its own to apply the press.
-    const auto apply = [&](int number, Key key, std::string_view debugArea, void (*change)(const SettingRequest&)) {
-        if (request.number == number) change(request);
-        if (const auto pressed = request.pressOf(key, debugArea)) change(*pressed);
-    };
     if (setup.debugMode) obeyDeveloperKeys(press, GUtils::deltaTime());
-    apply(BLUR, Key::I, {}, switchCameraBlur);
-    apply(VIDEO, Key::N, "videomode.vbutt", stepGraphicsMode);
-    apply(LIGHTS, Key::L, {}, switchLights);
-    apply(SKY, Key::K, "sky.vbutt", stepSky);
-    apply(FPS, Key::F, "fps.vbutt", chooseFrameRate);
+    if (const auto asker = request.askedBy(BLUR, Key::I)) switchCameraBlur(*asker);
+    if (const auto asker = request.askedBy(VIDEO, Key::N, "videomode.vbutt")) stepGraphicsMode(*asker);
+    if (const auto asker = request.askedBy(LIGHTS, Key::L)) switchLights(*asker);
+    if (const auto asker = request.askedBy(SKY, Key::K, "sky.vbutt")) stepSky(*asker);
+    if (const auto asker = request.askedBy(FPS, Key::F, "fps.vbutt")) chooseFrameRate(*asker);
     capRunawayFrameRate(request);
     if (press.keyDown(Key::H)) switchHorizon(press);
     updateDebugOverlay(*this, time);

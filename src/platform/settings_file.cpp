@@ -224,25 +224,28 @@ private:
         // Another copy may set the file aside at the same moment, and then this one opens the file that it made.
         for (int tries = 0; tries < 3; ++tries) {
             untrusted_ = false;
+            // Followed once, so that the folder locked is the one whose file is examined and moved.
+            const fs::path real = realFile();
             std::optional<FileIdentity> examined;
             bool unfinished = false;
             {
-                const FolderLock lock(lockedFolder(), false, waitUntil_);
+                const FolderLock lock(real.parent_path(), false, waitUntil_);
                 if (!lock.held()) return SqliteError(SQLITE_BUSY);
                 // Opened now, SQLite would make an empty file where the replacement of a damaged one belongs.
-                unfinished = setAsideIsUnfinished(realFile());
+                unfinished = setAsideIsUnfinished(real);
                 if (!unfinished) {
-                    examined = identityOf(file_);
+                    examined = identityOf(real);
                     error = tryToOpen(stored);
                 }
             }
             if (unfinished) {
-                const FolderLock whole(lockedFolder(), true, waitUntil_);
+                const FolderLock whole(real.parent_path(), true, waitUntil_);
                 if (!whole.held()) return SqliteError(SQLITE_BUSY);
                 // The copy that moved it was ended before it could say so.
-                if (const fs::path aside = endUnfinishedSetAside(realFile()); !aside.empty()) {
-                    Log::warning(
-                        fmt::format("{}: it was damaged, and was moved to {}", file_.string(), aside.string()));
+                if (const fs::path aside = endUnfinishedSetAside(real); !aside.empty()) {
+                    Log::warning(fmt::format("{}: {}was damaged, and was moved to {}", file_.string(),
+                                             real == file_ ? "it " : real.string() + ", where it leads, ",
+                                             aside.string()));
                 }
                 continue;
             }
@@ -254,13 +257,12 @@ private:
             untrusted_ = !error->refusesWrites;
             // Held until the new file holds what is carried over: a copy that stored a time in it first would keep
             // that time, even where the carried one is better.
-            const FolderLock whole(lockedFolder(), true, waitUntil_);
+            const FolderLock whole(real.parent_path(), true, waitUntil_);
             if (!whole.held()) return error;
             // Otherwise another copy of the game has set it aside, and may have made a new one already.
-            const fs::path damaged = realFile();
-            if (!examined || identityOf(damaged) != examined) continue;
-            if (error->refusesWrites) carried_ = readWithoutLocks(damaged);
-            if (std::optional<SqliteError> failed = replace(damaged, *error)) return failed;
+            if (!examined || identityOf(real) != examined) continue;
+            if (error->refusesWrites) carried_ = readWithoutLocks(real);
+            if (std::optional<SqliteError> failed = replace(real, *error)) return failed;
             untrusted_ = false;
             return tryToOpen(stored);
         }

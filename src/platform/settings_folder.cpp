@@ -179,8 +179,10 @@ int highestAsideNumber(const fs::path& file) {
 }
 
 fs::path setAside(const fs::path& file, std::error_code& error) {
-    // Above every name in use, so that the highest is always the damaged file that was moved last.
-    for (int number = highestAsideNumber(file) + 1; number < asideNames; ++number) {
+    // Above every name in use, so that the highest is always the damaged file that was moved last; once the highest
+    // name is taken, the first that is free.
+    const int highest = highestAsideNumber(file);
+    for (int number = highest + 1 < asideNames ? highest + 1 : 1; number < asideNames; ++number) {
         const fs::path aside = asideName(file, number);
         if (std::ranges::any_of(sideFileEndings,
                                 [&](const char* ending) { return taken(withEnding(aside, ending)); })) {

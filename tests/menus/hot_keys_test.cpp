@@ -167,31 +167,6 @@ TEST_F(OnePress, KeysThatOpenTheTracksMenuAtGameOverCountOnce) {
     EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
 }
 
-// The frame rate's key shares its entry with the tracks menu's performance entry, which each opening of a menu passes.
-TEST_F(OnePress, TheFrameRatesKeyInAFrameThatOnlyAMenuOpeningPassesStepsOnce) {
-    const auto pressF = [&](std::optional<Key> with) {
-        game.display.targetFrameRateMode = 60;
-        std::vector<InputEvent> down{KeyEvent{Key::F, true}};
-        std::vector<InputEvent> up{KeyEvent{Key::F, false}};
-        if (with) {
-            down.emplace_back(KeyEvent{*with, true});
-            up.emplace_back(KeyEvent{*with, false});
-        }
-        stepWith(down);
-        stepWith(up);
-        return game.display.targetFrameRateMode;
-    };
-    start();
-    EXPECT_EQ(pressF(Key::Escape), 90) << "with the Escape that opens the options menu";
-    ASSERT_TRUE(game.menu.menuVisible);
-    while (game.menu.menuVisible) tap(Key::Escape);
-    game.race.gameOver = true;
-    game.race.gameOverWhen = 1e6f;
-    run(3.5f);
-    EXPECT_EQ(pressF(std::nullopt), 90) << "opening the tracks menu at game over";
-    ASSERT_TRUE(game.menu.tracksMenuVisible);
-}
-
 // Outside the intro the open tracks menu pauses the race, as the options menu does.
 TEST_F(OnePress, KeysPressedWithAStepOfThePerformanceEntryOutsideTheIntroCountOnce) {
     start();

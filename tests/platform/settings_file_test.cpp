@@ -970,6 +970,11 @@ TEST(SettingsFile, ADamagedFileIsMovedToANameAboveAllThatAreTakenSoThatItsSideFi
     EXPECT_EQ(setAside(file, error), folder.path() / "settings.db.damaged3");
     EXPECT_TRUE(contentsOf(folder.path() / "settings.db.damaged3-wal") == "its log");
     EXPECT_TRUE(contentsOf(folder.path() / "settings.db.damaged2") == "older");
+
+    // Once the highest name is taken, the first that is free.
+    folder.write("settings.db.damaged999", "oldest");
+    folder.write("settings.db", "damaged again");
+    EXPECT_EQ(setAside(file, error), folder.path() / "settings.db.damaged");
 }
 
 /// top/settings/settings.db, a link to top/elsewhere/settings.db, which holds a best of 30 and refuses writes. Gives
