@@ -558,6 +558,10 @@ TEST(SettingsFile, CopiesStartedTogetherOnADamagedFileSetItAsideOnceAndAllSave) 
                     store->setInt("copy" + std::to_string(copy), 1);
                     store->save();
                     saved = log.errors.empty() && log.warnings.size() <= 1;
+                    if (!saved) {
+                        for (const std::string& line : log.lines)
+                            std::fprintf(stderr, "copy %d: %s\n", copy, line.c_str());
+                    }
                 }
                 _exit(saved ? 0 : 1);
             }
