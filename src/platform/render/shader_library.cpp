@@ -140,7 +140,9 @@ std::string_view kindOf(const Material& material, const std::string& slot) {
     throw DataError(fmt::format("{}: {}", title, text.substr(0, text.find('\n'))));
 }
 
-void attachStage(GLuint program, GLenum stage, const std::string& title, const std::string& source) {
+/// Attaches the stage compiled from that source to the program, and gives it back where it did not compile, so that
+/// its log can be read; 0 where it did.
+GLuint attachUnlessCompiled(GLuint program, GLenum stage, const std::string& source) {
     const GLuint object = glCreateShader(stage);
     glAttachShader(program, object);
     glDeleteShader(object);  // It lives for as long as it is attached.
@@ -149,7 +151,11 @@ void attachStage(GLuint program, GLenum stage, const std::string& title, const s
     glCompileShader(object);
     GLint compiled = GL_FALSE;
     glGetShaderiv(object, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_FALSE) fail(title, object, glGetShaderInfoLog);
+    return compiled == GL_FALSE ? object : 0;
+}
+
+void attachStage(GLuint program, GLenum stage, const std::string& title, const std::string& source) {
+    if (const GLuint failed = attachUnlessCompiled(program, stage, source)) fail(title, failed, glGetShaderInfoLog);
 }
 
 void releaseStages(GLuint program) {
@@ -174,15 +180,7 @@ std::vector<ShaderSlot> slotsOf(GLuint program) {
 }
 
 bool attachCompiled(GLuint program, GLenum stage, const std::string& source) {
-    const GLuint object = glCreateShader(stage);
-    glAttachShader(program, object);
-    glDeleteShader(object);  // It lives for as long as it is attached.
-    const char* text = source.c_str();
-    glShaderSource(object, 1, &text, nullptr);
-    glCompileShader(object);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(object, GL_COMPILE_STATUS, &compiled);
-    return compiled == GL_TRUE;
+    return attachUnlessCompiled(program, stage, source) == 0;
 }
 
 /// The type of the uniform `name` as the linker lists it, when that stage reads it, or 0 for anything that is not a
