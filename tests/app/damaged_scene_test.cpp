@@ -154,6 +154,7 @@ TEST_F(DamagedScene, AMaterialsPropertyThatItsShaderLacksOrNeedsIsNamedOnceWithI
 uniform vec4 _Color;
 #ifdef TEXTURED
 uniform float _Grain;
+uniform vec2 _Shift;
 uniform sampler2D _MainTex;
 VARYING vec2 textureAt;
 #endif
@@ -167,7 +168,7 @@ void main() {
 #else
 void main() {
 #ifdef TEXTURED
-    writePixel(_Color * texture(_MainTex, textureAt) * _Grain);
+    writePixel(_Color * texture(_MainTex, textureAt + _Shift) * _Grain);
 #else
     writePixel(_Color);
 #endif
@@ -239,6 +240,17 @@ void main() {
          "spray: {shader: grainy, colors: {_Grain: \"#d8c098\"}}",
          {"scene/player.yaml:17: \"_Grain\" is a float in the shader grainy, and the material \"spray\" gives it "
           "under colors: floats fill it"},
+         "scene/player.yaml"},
+        // No kind fills a vec2, with a texture or without one.
+        {spray,
+         "spray: {shader: grainy, floats: {_Shift: 1}}",
+         {"scene/player.yaml:17: \"_Shift\" is a vec2 in the shader grainy, and the material \"spray\" gives it under "
+          "floats: no material can fill it"},
+         "scene/player.yaml"},
+        {spray,
+         "spray: {shader: grainy, floats: {_Shift: 1}, textures: {_MainTex: textures/effects/spray.png}}",
+         {"scene/player.yaml:17: \"_Shift\" is a vec2 in the shader grainy, and the material \"spray\" gives it under "
+          "floats: no material can fill it"},
          "scene/player.yaml"},
         {"vectors: {_LightScale: [1.31, 1.31, 1.31, 1]}",
          "vectors: {_LightScale: [1.31, 1.31, 1.31, 1]}\n    textures: {_CRTScale: floor}",

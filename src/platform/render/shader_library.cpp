@@ -179,12 +179,18 @@ bool attachCompiled(GLuint program, GLenum stage, const std::string& source) {
 /// The type of the uniform `name` as the linker lists it, when that stage reads it, or 0 for anything that is not a
 /// plain uniform: the shader's own `main` is renamed, and a new one adds the value to what the stage puts out, so that
 /// the linker keeps it. What it declares in another way (an input, a constant, a member of a block or an element of an
-/// array) is no active uniform of that name, and a name that is no such value does not compile.
+/// array) is no active uniform of that name, and a name that is no such value, or one of a type that the messages do
+/// not name, does not compile.
 GLenum uniformType(const std::string& source, unsigned features, GLenum probed, const std::string& name) {
     const std::string use = fmt::format(
         "\n#undef main\n"
         "float velzarUse(float v) {{ return v; }}\n"
+        "float velzarUse(vec2 v) {{ return v.x; }}\n"
+        "float velzarUse(vec3 v) {{ return v.x; }}\n"
         "float velzarUse(vec4 v) {{ return v.x; }}\n"
+        "float velzarUse(int v) {{ return float(v); }}\n"
+        "float velzarUse(bool v) {{ return v ? 1.0 : 0.0; }}\n"
+        "float velzarUse(mat4 v) {{ return v[0].x; }}\n"
         "float velzarUse(sampler2D v) {{ return texture(v, vec2(0.0)).x; }}\n"
         "void main() {{ velzarShaderMain(); {} += velzarUse({}); }}\n",
         probed == GL_VERTEX_SHADER ? "gl_Position.x" : "pixel.x", name);
