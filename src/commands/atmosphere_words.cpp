@@ -72,9 +72,10 @@ void addFloorWords(Meanings& meanings) {
         float seconds = GUtilsScript::getArgFloat(call.args);
         // Put right here, where its place is known: the blend would reset it each time that it begins, and could not
         // say where it was written. A long one the blend shortens to its longest.
-        // The number reader gives NaN for what is no number, and never an infinity.
-        if (!(seconds > 0)) {
-            reportArgument(call, std::isnan(seconds) ? "a number" : "a number of seconds above 0",
+        // The number reader gives NaN for what is no number, and an infinity for "Infinity", its text form: as for
+        // the other words that take a number, neither is one, and an endless blend is no time either.
+        if (!std::isfinite(seconds) || seconds <= 0) {
+            reportArgument(call, std::isfinite(seconds) ? "a number of seconds above 0" : "a number",
                            "reset to " + floatText(FloorBlendState::defaultSpeed));
             seconds = FloorBlendState::defaultSpeed;
         }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "app/register_types.hpp"
@@ -143,15 +144,118 @@ TEST_F(DamagedScene, ARiderOrCameraThatNeverRunsIsNamedWhereItIsStopped) {
     }
 }
 
-// Only the shader knows its properties, and the material's lines only the scene.
+// Only the shader knows its properties, and the material's lines only the scene. Each mistake gets one line, which
+// says how the shader declares the name, in whichever variants the material is drawn.
 TEST_F(DamagedScene, AMaterialsPropertyThatItsShaderLacksOrNeedsIsNamedOnceWithItsLine) {
+    // A shader of a scene maker's that declares its grain only where it has a texture to grain.
+    fs::remove(copy.path() / "shaders");
+    fs::copy(data / "shaders", copy.path() / "shaders", fs::copy_options::recursive);
+    std::ofstream(copy.path() / "shaders/grainy.glsl") << R"(#include "common.glsl"
+uniform vec4 _Color;
+#ifdef TEXTURED
+uniform float _Grain;
+uniform vec2 _Shift;
+uniform sampler2D _MainTex;
+VARYING vec2 textureAt;
+#endif
+#ifdef VERTEX
+void main() {
+#ifdef TEXTURED
+    textureAt = uv;
+#endif
+    placeVertex(position);
+}
+#else
+void main() {
+#ifdef TEXTURED
+    writePixel(_Color * texture(_MainTex, textureAt + _Shift) * _Grain);
+#else
+    writePixel(_Color);
+#endif
+}
+#endif
+)";
     struct Case {
         std::string from;
         std::string to;
         std::vector<std::string> warnings;
         std::string file = "scene/post.yaml";
     };
+    const std::string spray =
+        "spray: {shader: unlit, blend: alpha, colors: {_Color: \"#d8c098\"}, textures: {_MainTex: "
+        "textures/effects/spray.png}}";
+    const std::string water = "floats: {_Drift: 0.03}, textures: {_MainTex: textures/scenery/water.png}}";
+    const auto unlit = [](const std::string& name, const std::string& type, const std::string& material,
+                          const std::string& kind, const std::string& fill) {
+        return fmt::format(
+            "scene/player.yaml:{}: \"{}\" is a {} in the shader unlit, and the material \"{}\" gives it "
+            "under {}: {} fill it",
+            material == "smoke" ? 16 : 17, name, type, material, kind, fill);
+    };
     const Case cases[] = {
+        // A texture under another kind, alone or beside the texture, in a variant that samples it or one that does not.
+        {"smoke: {shader: unlit, blend: alpha, textures: {_MainTex: textures/effects/smoke.png}}",
+         "smoke: {shader: unlit, blend: alpha, colors: {_MainTex: \"#d8c098\"}}",
+         {unlit("_MainTex", "sampler2D", "smoke", "colors", "textures")},
+         "scene/player.yaml"},
+        {spray,
+         "spray: {shader: unlit, colors: {_MainTex: \"#d8c098\"}, textures: {_MainTex: textures/effects/spray.png}}",
+         {unlit("_MainTex", "sampler2D", "spray", "colors", "textures")},
+         "scene/player.yaml"},
+        {spray,
+         "spray: {shader: unlit, floats: {_MainTex: 1}}",
+         {unlit("_MainTex", "sampler2D", "spray", "floats", "textures")},
+         "scene/player.yaml"},
+        {spray,
+         "spray: {shader: unlit, vectors: {_MainTex: [1, 1, 1, 1]}}",
+         {unlit("_MainTex", "sampler2D", "spray", "vectors", "textures")},
+         "scene/player.yaml"},
+        // A colour under textures or floats; a vec4 that only a textured variant reads.
+        {spray,
+         "spray: {shader: unlit, textures: {_Color: textures/effects/spray.png}}",
+         {unlit("_Color", "vec4", "spray", "textures", "colors or vectors")},
+         "scene/player.yaml"},
+        {spray,
+         "spray: {shader: unlit, floats: {_Color: 1}, textures: {_MainTex: textures/effects/spray.png}}",
+         {unlit("_Color", "vec4", "spray", "floats", "colors or vectors")},
+         "scene/player.yaml"},
+        {spray,
+         "spray: {shader: unlit, textures: {_Tiling: textures/effects/spray.png}}",
+         {unlit("_Tiling", "vec4", "spray", "textures", "colors or vectors")},
+         "scene/player.yaml"},
+        // A float under textures, beside its right value; a texture under floats, in another shader.
+        {water,
+         "floats: {_Drift: 0.03}, textures: {_MainTex: textures/scenery/water.png, _Drift: floor}}",
+         {"scene/tracks/materials.yaml:31: \"_Drift\" is a float in the shader ground, and the material \"water\" "
+          "gives it under textures: floats fill it"},
+         "scene/tracks/materials.yaml"},
+        {water,
+         "floats: {_Drift: 0.03, _MainTex: 2}}",
+         {"scene/tracks/materials.yaml:31: \"_MainTex\" is a sampler2D in the shader ground, and the material "
+          "\"water\" gives it under floats: textures fill it"},
+         "scene/tracks/materials.yaml"},
+        // Declared only where the material has a texture: right, it is no mistake; wrong, it is named as it is.
+        {spray, "spray: {shader: grainy, floats: {_Grain: 1}}", {}, "scene/player.yaml"},
+        {spray,
+         "spray: {shader: grainy, colors: {_Grain: \"#d8c098\"}}",
+         {"scene/player.yaml:17: \"_Grain\" is a float in the shader grainy, and the material \"spray\" gives it "
+          "under colors: floats fill it"},
+         "scene/player.yaml"},
+        // No kind fills a vec2, with a texture or without one.
+        {spray,
+         "spray: {shader: grainy, floats: {_Shift: 1}}",
+         {"scene/player.yaml:17: \"_Shift\" is a vec2 in the shader grainy, and the material \"spray\" gives it under "
+          "floats: no material can fill it"},
+         "scene/player.yaml"},
+        {spray,
+         "spray: {shader: grainy, floats: {_Shift: 1}, textures: {_MainTex: textures/effects/spray.png}}",
+         {"scene/player.yaml:17: \"_Shift\" is a vec2 in the shader grainy, and the material \"spray\" gives it under "
+          "floats: no material can fill it"},
+         "scene/player.yaml"},
+        {"vectors: {_LightScale: [1.31, 1.31, 1.31, 1]}",
+         "vectors: {_LightScale: [1.31, 1.31, 1.31, 1]}\n    textures: {_CRTScale: floor}",
+         {"scene/post.yaml:10: \"_CRTScale\" is a float in the shader post_colors, and the material \"postColors\" "
+          "gives it under textures: floats fill it"}},
         // In scope where a uniform would be, but a vertex input, a varying and a member of the frame's block.
         {"colors: {_Color: \"#d8c098\"}",
          "colors: {color: \"#d8c098\"}",
@@ -178,12 +282,11 @@ TEST_F(DamagedScene, AMaterialsPropertyThatItsShaderLacksOrNeedsIsNamedOnceWithI
           "have",
           "scene/post.yaml:7: the material \"postColors\" leaves \"_LightScale\" unset, which its shader post_colors "
           "needs"}},
+        // Needed, but given under another kind: that is the one mistake.
         {"vectors: {_LightScale: [1.31, 1.31, 1.31, 1]}",
          "floats: {_LightScale: 1.31}",
          {"scene/post.yaml:9: \"_LightScale\" is a vec4 in the shader post_colors, and the material \"postColors\" "
-          "gives it under floats: colors or vectors fill it",
-          "scene/post.yaml:7: the material \"postColors\" leaves \"_LightScale\" unset, which its shader post_colors "
-          "needs"}},
+          "gives it under floats: colors or vectors fill it"}},
         // Declared, but only the wobble of the full look reads it: the compiler drops it from this one.
         {"vectors: {_LightScale: [1.31", "vectors: {_DsplScale: [0, 0, 0, 0], _LightScale: [1.31", {}},
     };

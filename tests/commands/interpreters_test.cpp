@@ -173,8 +173,18 @@ TEST_P(Commands, ABlendTimeThatTheGroundCannotTakeIsNamedWhereItIsWrittenOnceAnd
     const std::pair<const char*, const char*> cases[] = {
         {"0", "needs a number of seconds above 0, not '0', reset to 0.5, source:"},
         {"-2", "needs a number of seconds above 0, not '-2', reset to 0.5, source:"},
+        {"-0", "needs a number of seconds above 0, not '-0', reset to 0.5, source:"},
+        // Too small for a float: it reads as 0.
+        {"1e-50", "needs a number of seconds above 0, not '1e-50', reset to 0.5, source:"},
         {"nan", "needs a number, not 'nan', reset to 0.5, source:"},
         {"", "needs a number, reset to 0.5, source:"},
+        // An endless blend, however it is written, and one too long for a float.
+        {"Infinity", "needs a number, not 'Infinity', reset to 0.5, source:"},
+        {"+Infinity", "needs a number, not '+Infinity', reset to 0.5, source:"},
+        {"-Infinity", "needs a number, not '-Infinity', reset to 0.5, source:"},
+        {"inf", "needs a number, not 'inf', reset to 0.5, source:"},
+        {"1e999", "needs a number, not '1e999', reset to 0.5, source:"},
+        {"1e39", "needs a number, not '1e39', reset to 0.5, source:"},
     };
     for (const auto& [seconds, line] : cases) {
         const std::string command = fmt::format("floor.transition{}{};floor.texture 1", *seconds ? " " : "", seconds);
@@ -186,6 +196,13 @@ TEST_P(Commands, ABlendTimeThatTheGroundCannotTakeIsNamedWhereItIsWrittenOnceAnd
                   std::vector<std::string>{"tracks/x.txt: definition.f.command: Command 'floor.transition' " +
                                            std::string(line) + "(name=Road, z=120, designLine=-)"});
         EXPECT_EQ(blend.floorMaterialRTCameraTransitionSpeed, FloorBlendState::defaultSpeed) << command;
+    }
+    // A long one, up to the largest float, is a time: the blend shortens it to its longest.
+    for (const char* seconds : {"20", "3.4e38"}) {
+        log.clear();
+        perform(fmt::format("floor.transition {};floor.texture 1", seconds), 130);
+        EXPECT_EQ(log.errors, std::vector<std::string>()) << seconds;
+        EXPECT_EQ(blend.floorMaterialRTCameraTransitionSpeed, 10) << seconds;
     }
 }
 

@@ -1,4 +1,5 @@
 #include <optional>
+#include <ostream>
 
 #include <fmt/core.h>
 
@@ -55,8 +56,32 @@ TEST_F(HotKeysOverTheTitle, KStepsTheSkyOnFromWhatTheGraphicsChose) {
 }
 
 // A menu that opens or an entry of the tracks menu passes a setting through the dispatch before the frame's own pass,
-// or in a frame that makes none.
-class OnePress : public HotKeys {
+// or in a frame that makes none. All the stepping keys go down in one frame with another key, or alone, and each
+// setting moves one step.
+enum class Before {
+    titleWithIntros,          ///< The first press of the intro opens the tracks menu.
+    performanceEntry,         ///< The tracks menu over the title, on the performance entry.
+    timeUp,                   ///< R opens the tracks menu.
+    racing,                   ///< Escape opens the options menu, which pauses the race.
+    gameOver,                 ///< Without intros the press that ends it opens the tracks menu, in a frame of its own.
+    performanceEntryInARace,  ///< Outside the intro the open tracks menu pauses the race, as the options menu does.
+};
+enum class Opens { tracksMenu, performanceStep, optionsMenu };
+
+struct OnePressCase {
+    const char* name;
+    Before before;
+    std::optional<Key> with;
+    Opens opens;
+    bool blur = false;  ///< Before the press.
+    const char* after = "blur 1 mode 5 lights 0 sky FALSE horizon 1 model 2 overlay 1 moved 7";
+};
+
+void PrintTo(const OnePressCase& each, std::ostream* out) {
+    *out << each.name;
+}
+
+class OnePress : public HotKeys, public testing::WithParamInterface<OnePressCase> {
 protected:
     void SetUp() override {
         addEntry("Coast");
@@ -65,13 +90,45 @@ protected:
 
     /// The hot keys that step a setting, and three of debug mode: 6 acts in every frame while held.
     static constexpr Key steppingKeys[]{Key::I, Key::N, Key::L, Key::K, Key::H, Key::B, Key::O, Key::Digit6};
-    static constexpr const char* afterOnePress = "blur 1 mode 5 lights 0 sky FALSE horizon 1 model 2 overlay 1 moved 7";
 
-    void knowSettings() {
+    void bringAbout(Before before) {
+        switch (before) {
+            case Before::titleWithIntros:
+                game.setup.debugModeDisableIntros = false;
+                start();
+                break;
+            case Before::performanceEntry:
+                startInTracksMenu();
+                tap(Key::Down);
+                break;
+            case Before::timeUp:
+                start();
+                game.race.timeUp = true;
+                break;
+            case Before::racing: start(); break;
+            case Before::gameOver:
+                start();
+                game.race.gameOver = true;
+                game.race.gameOverWhen = 1e6f;
+                run(3.5f);
+                ASSERT_FALSE(game.menu.tracksMenuVisible);
+                break;
+            case Before::performanceEntryInARace:
+                start();
+                game.performStart();
+                step(2);
+                ASSERT_TRUE(game.menu.tracksMenuVisible);
+                ASSERT_FALSE(game.race.intro);
+                tap(Key::Down);
+                break;
+        }
+    }
+
+    void knowSettings(bool blur) {
         park();
         riderBefore = rider.position.z;
         game.setup.debugMode = true;
-        game.graphicsMode.enableCameraBlur = false;
+        game.graphicsMode.enableCameraBlur = blur;
         game.graphicsMode.rendererMode = 4;
         game.lights.lightMode = true;
         game.skyVisibility.skyObjectVisibleAuto = true;
@@ -91,6 +148,17 @@ protected:
                            roundToInt(rider.position.z - riderBefore));
     }
 
+    void expectOpened(Opens opens) const {
+        switch (opens) {
+            case Opens::tracksMenu: EXPECT_TRUE(game.menu.tracksMenuVisible); break;
+            case Opens::performanceStep: EXPECT_EQ(currentLine(), "Performance Settings: 30fps (eco)"); break;
+            case Opens::optionsMenu:
+                EXPECT_TRUE(game.menu.menuVisible);
+                EXPECT_FALSE(game.menu.tracksMenuVisible);
+                break;
+        }
+    }
+
     /// All of them down in one frame together with `other`, and up in the next.
     void pressTogetherWith(std::optional<Key> other) {
         std::vector<InputEvent> down;
@@ -105,81 +173,32 @@ protected:
     float riderBefore = 0;
 };
 
-TEST_F(OnePress, KeysThatOpenTheTracksMenuOverTheTitleCountOnce) {
-    game.setup.debugModeDisableIntros = false;
-    start();
-    knowSettings();
-    pressTogetherWith(std::nullopt);
-    ASSERT_TRUE(game.menu.tracksMenuVisible);
-    EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
+TEST_P(OnePress, KeysPressedTogetherWithAnotherThatActsCountOnce) {
+    const OnePressCase& each = GetParam();
+    bringAbout(each.before);
+    if (HasFatalFailure()) return;
+    knowSettings(each.blur);
+    pressTogetherWith(each.with);
+    expectOpened(each.opens);
+    EXPECT_EQ(settingsOfTheKeys(), each.after);
+    EXPECT_EQ(settings().getFloat(StoredKey::lights), 0.0f) << "the press is the player's, and is stored";
 }
 
-TEST_F(OnePress, KeysPressedWithAStepOfThePerformanceEntryCountOnce) {
-    startInTracksMenu();
-    tap(Key::Down);
-    knowSettings();
-    pressTogetherWith(Key::Right);
-    EXPECT_EQ(currentLine(), "Performance Settings: 30fps (eco)");
-    EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
-}
-
-TEST_F(OnePress, KeysPressedWithTheRestartThatOpensTheTracksMenuCountOnce) {
-    start();
-    game.race.timeUp = true;
-    knowSettings();
-    pressTogetherWith(Key::R);
-    ASSERT_TRUE(game.menu.tracksMenuVisible);
-    EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
-}
-
-// The entry's own value and its missing Shift are not the player's: the press flips, steps back and is stored.
-TEST_F(OnePress, APressThatAnEntryTakesCountsAsThePlayerMadeIt) {
-    game.setup.debugModeDisableIntros = false;
-    start();
-    knowSettings();
-    game.graphicsMode.enableCameraBlur = true;
-    pressTogetherWith(Key::LeftShift);
-    ASSERT_TRUE(game.menu.tracksMenuVisible);
-    EXPECT_EQ(settingsOfTheKeys(), "blur 0 mode 3 lights 0 sky FALSE horizon 1 model 2 overlay 1 moved 7");
-    EXPECT_EQ(settings().getFloat(StoredKey::lights), 0.0f);
-}
-
-// The menu that opens pauses the race, and the frame ends before its own pass.
-TEST_F(OnePress, KeysPressedWithTheEscapeThatOpensTheOptionsMenuCountOnce) {
-    start();
-    knowSettings();
-    pressTogetherWith(Key::Escape);
-    ASSERT_TRUE(game.menu.menuVisible);
-    ASSERT_FALSE(game.menu.tracksMenuVisible);
-    EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
-}
-
-// Without intros the press that ends game over opens the tracks menu, and its frame makes no pass of its own.
-TEST_F(OnePress, KeysThatOpenTheTracksMenuAtGameOverCountOnce) {
-    start();
-    game.race.gameOver = true;
-    game.race.gameOverWhen = 1e6f;
-    run(3.5f);
-    ASSERT_FALSE(game.menu.tracksMenuVisible);
-    knowSettings();
-    pressTogetherWith(std::nullopt);
-    ASSERT_TRUE(game.menu.tracksMenuVisible);
-    EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
-}
-
-// Outside the intro the open tracks menu pauses the race, as the options menu does.
-TEST_F(OnePress, KeysPressedWithAStepOfThePerformanceEntryOutsideTheIntroCountOnce) {
-    start();
-    game.performStart();
-    step(2);
-    ASSERT_TRUE(game.menu.tracksMenuVisible);
-    ASSERT_FALSE(game.race.intro);
-    tap(Key::Down);
-    knowSettings();
-    pressTogetherWith(Key::Right);
-    EXPECT_EQ(currentLine(), "Performance Settings: 30fps (eco)");
-    EXPECT_EQ(settingsOfTheKeys(), afterOnePress);
-}
+INSTANTIATE_TEST_SUITE_P(
+    HotKeys, OnePress,
+    testing::Values(
+        OnePressCase{"OpeningTheTracksMenuOverTheTitle", Before::titleWithIntros, {}, Opens::tracksMenu},
+        OnePressCase{"WithAStepOfThePerformanceEntry", Before::performanceEntry, Key::Right, Opens::performanceStep},
+        OnePressCase{"WithTheRestartThatOpensTheTracksMenu", Before::timeUp, Key::R, Opens::tracksMenu},
+        // The entry's own value and its missing Shift are not the player's: the press flips and steps
+        // back.
+        OnePressCase{"WithAShiftThatTheOpeningEntryTakes", Before::titleWithIntros, Key::LeftShift, Opens::tracksMenu,
+                     true, "blur 0 mode 3 lights 0 sky FALSE horizon 1 model 2 overlay 1 moved 7"},
+        OnePressCase{"WithTheEscapeThatOpensTheOptionsMenu", Before::racing, Key::Escape, Opens::optionsMenu},
+        OnePressCase{"OpeningTheTracksMenuAtGameOver", Before::gameOver, {}, Opens::tracksMenu},
+        OnePressCase{"WithAStepOfThePerformanceEntryOutsideTheIntro", Before::performanceEntryInARace, Key::Right,
+                     Opens::performanceStep}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HotKeys, ShiftStepsBackAndChangesTheMusicTrack) {
     game.music.musicTrack = 1;

@@ -36,6 +36,20 @@ protected:
     void define(const DesignDefinition& definition) {
         road.designDefinitions.push_back(std::make_shared<DesignDefinition>(definition));
     }
+
+    /// A track's area waits for a race with no source of its own, and finds its templates in the road's.
+    void expectATrackToFindItsTemplatesInTheRoads() {
+        auto& coast = scene().create("Coast").addComponent<VEdevodov3DArea>();
+        setTrack(coast, oneTree + "definition.t.prefabNth.0:Rock\n");
+        coast.resourceWhenPlayerStarts->name = "coast.txt";
+        coast.resetViewport();
+        EXPECT_EQ(log.count("coast.txt: "), 0) << GUtils::join(log.warnings, "\n");
+        const auto trees = std::ranges::find_if(
+            coast.designDefinitions, [](const DefinitionPtr& definition) { return definition->name == u't'; });
+        ASSERT_NE(trees, coast.designDefinitions.end());
+        EXPECT_EQ((*trees)->prefab.get(), &tree);
+        EXPECT_EQ((*trees)->prefabNth, SceneObjects{&rock});
+    }
 };
 
 TEST_F(TrackTexts, DesignsAreCutOrPaddedAndThenDecoded) {
@@ -146,17 +160,7 @@ TEST_F(TrackTexts, ARoadWhoseTextDoesNotReadNamesItsOwnMistakeOnceAndStillLendsI
     road.reload();
     EXPECT_EQ(log.count(curve), 1);
 
-    // A track's area waits for a race with no source of its own, and finds its templates in the road's.
-    auto& coast = scene().create("Coast").addComponent<VEdevodov3DArea>();
-    setTrack(coast, oneTree + "definition.t.prefabNth.0:Rock\n");
-    coast.resourceWhenPlayerStarts->name = "coast.txt";
-    coast.resetViewport();
-    EXPECT_EQ(log.count("coast.txt: "), 0) << GUtils::join(log.warnings, "\n");
-    const auto trees = std::ranges::find_if(coast.designDefinitions,
-                                            [](const DefinitionPtr& definition) { return definition->name == u't'; });
-    ASSERT_NE(trees, coast.designDefinitions.end());
-    EXPECT_EQ((*trees)->prefab.get(), &tree);
-    EXPECT_EQ((*trees)->prefabNth, SceneObjects{&rock});
+    expectATrackToFindItsTemplatesInTheRoads();
 
     const std::string undefined = "test.txt: 1 design characters that no definition defines are used on 1 slides";
     play("slides.main:-x\nslides.0:\n");
@@ -170,12 +174,7 @@ TEST_F(TrackTexts, ARoadWhoseTextDoesNotReadNamesItsOwnMistakeOnceAndStillLendsI
 TEST_F(TrackTexts, ARoadThatReadsNoTextStillLendsItsTemplatesToTheTracks) {
     road.actionWhenPlayerStarts = FileAction::none;
     road.reload();
-
-    auto& coast = scene().create("Coast").addComponent<VEdevodov3DArea>();
-    setTrack(coast, oneTree + "definition.t.prefabNth.0:Rock\n");
-    coast.resourceWhenPlayerStarts->name = "coast.txt";
-    coast.resetViewport();
-    EXPECT_EQ(log.count("coast.txt: "), 0) << GUtils::join(log.warnings, "\n");
+    expectATrackToFindItsTemplatesInTheRoads();
 }
 
 TEST_F(TrackTexts, CharactersThatNoDefinitionDefinesAreNamedOnceAndTheirMissesDoNotFloodTheLog) {

@@ -116,13 +116,6 @@ bool holds(const Material& material, std::string_view kind, const std::string& s
     return material.textures.contains(slot);
 }
 
-std::string_view kindOf(const Material& material, const std::string& slot) {
-    for (const std::string_view kind : {"colors", "floats", "vectors", "textures"}) {
-        if (holds(material, kind, slot)) return kind;
-    }
-    return "none";
-}
-
 /// Throws the error with the line of the scene file that gave the material the shader, when there is one.
 [[noreturn]] void failNaming(const Material& material, const DataError& error) {
     const Material::Origin& origin = material.origin;
@@ -186,12 +179,18 @@ bool attachCompiled(GLuint program, GLenum stage, const std::string& source) {
 /// The type of the uniform `name` as the linker lists it, when that stage reads it, or 0 for anything that is not a
 /// plain uniform: the shader's own `main` is renamed, and a new one adds the value to what the stage puts out, so that
 /// the linker keeps it. What it declares in another way (an input, a constant, a member of a block or an element of an
-/// array) is no active uniform of that name, and a name that is no such value does not compile.
+/// array) is no active uniform of that name, and a name that is no such value, or one of a type that the messages do
+/// not name, does not compile.
 GLenum uniformType(const std::string& source, unsigned features, GLenum probed, const std::string& name) {
     const std::string use = fmt::format(
         "\n#undef main\n"
         "float velzarUse(float v) {{ return v; }}\n"
+        "float velzarUse(vec2 v) {{ return v.x; }}\n"
+        "float velzarUse(vec3 v) {{ return v.x; }}\n"
         "float velzarUse(vec4 v) {{ return v.x; }}\n"
+        "float velzarUse(int v) {{ return float(v); }}\n"
+        "float velzarUse(bool v) {{ return v ? 1.0 : 0.0; }}\n"
+        "float velzarUse(mat4 v) {{ return v[0].x; }}\n"
         "float velzarUse(sampler2D v) {{ return texture(v, vec2(0.0)).x; }}\n"
         "void main() {{ velzarShaderMain(); {} += velzarUse({}); }}\n",
         probed == GL_VERTEX_SHADER ? "gl_Position.x" : "pixel.x", name);
@@ -264,33 +263,40 @@ ShaderLibrary::Shader& ShaderLibrary::shaderOf(const Material& material) {
     return entry;
 }
 
-// Only what a scene file gave is named: slots that the game writes are its own affair.
+// Only what a scene file gave is named: slots that the game writes are its own affair. Each line says how the shader
+// declares the name, whether or not this variant reads it, so that one mistake reads the same in every variant.
 void ShaderLibrary::checkSlots(const Material& material, Shader& shader, unsigned features,
                                const ShaderProgram& program) {
     const auto activeSlot = [&](std::string_view name) {
         const auto found = std::ranges::find(program.slots, name, &ShaderSlot::name);
         return found == program.slots.end() ? nullptr : &*found;
     };
+    const auto fills = [](GLenum type, std::string_view kind) { return std::ranges::count(kindsFor(type), kind) > 0; };
     const auto isFilled = [&](const ShaderSlot& slot) {
         return std::ranges::any_of(kindsFor(slot.type),
                                    [&](std::string_view kind) { return holds(material, kind, slot.name); });
     };
     for (const auto& [name, place] : material.origin.slotPlaces) {
-        if (const ShaderSlot* slot = activeSlot(name)) {
-            if (isFilled(*slot)) continue;
-            const std::vector<std::string_view> kinds = kindsFor(slot->type);
+        const ShaderSlot* slot = activeSlot(name);
+        const GLenum type = slot ? slot->type : declaredType(shader, features, name);
+        for (const std::string_view kind : {"colors", "floats", "vectors", "textures"}) {
+            if (!holds(material, kind, name) || fills(type, kind)) continue;
+            if (type == 0) {
+                report(fmt::format("{}: the material \"{}\" sets \"{}\", which its shader {} does not have", place,
+                                   material.name, name, material.shader));
+                continue;
+            }
+            const std::vector<std::string_view> kinds = kindsFor(type);
             report(fmt::format(
                 "{}: \"{}\" is a {} in the shader {}, and the material \"{}\" gives it under {}: {}", place, name,
-                glslName(slot->type), material.shader, material.name, kindOf(material, name),
+                glslName(type), material.shader, material.name, kind,
                 kinds.empty() ? "no material can fill it" : fmt::format("{} fill it", fmt::join(kinds, " or "))));
-        } else if (!declares(shader, features, name, kindOf(material, name))) {
-            report(fmt::format("{}: the material \"{}\" sets \"{}\", which its shader {} does not have", place,
-                               material.name, name, material.shader));
         }
     }
     for (const std::string& name : shader.needed) {
         const ShaderSlot* slot = activeSlot(name);
-        if (!slot || isFilled(*slot)) continue;
+        // Given under the wrong kind, it is named above.
+        if (!slot || isFilled(*slot) || material.origin.slotPlaces.contains(name)) continue;
         const std::string& place = material.origin.place;
         report(fmt::format("{}the material \"{}\" leaves \"{}\" unset, which its shader {} needs",
                            place.empty() ? "" : place + ": ", material.name, name, material.shader));
@@ -298,15 +304,16 @@ void ShaderLibrary::checkSlots(const Material& material, Shader& shader, unsigne
 }
 
 // The compiler drops a uniform that a variant does not read, so only a variant that reads it can tell whether the
-// shader declares one, and of what type.
-bool ShaderLibrary::declares(Shader& shader, unsigned features, const std::string& name, std::string_view kind) {
-    const auto [found, isNew] = shader.declared.try_emplace({features, name, std::string(kind)}, false);
+// shader declares one, and of what type. One that only some features declare is found in the variant with all of them.
+GLenum ShaderLibrary::declaredType(Shader& shader, unsigned features, const std::string& name) {
+    const auto [found, isNew] = shader.declared.try_emplace({features, name}, 0);
     if (!isNew || !isIdentifier(name)) return found->second;
-    found->second =
-        std::ranges::any_of(std::array{GLenum{GL_VERTEX_SHADER}, GLenum{GL_FRAGMENT_SHADER}}, [&](GLenum stage) {
-            return std::ranges::count(kindsFor(uniformType(shader.source, features, stage, name)), kind) > 0;
-        });
-    return found->second;
+    for (const unsigned variant : {features, shader.knownFeatures}) {
+        for (const GLenum stage : {GLenum{GL_VERTEX_SHADER}, GLenum{GL_FRAGMENT_SHADER}}) {
+            if (const GLenum type = uniformType(shader.source, variant, stage, name)) return found->second = type;
+        }
+    }
+    return 0;
 }
 
 void ShaderLibrary::report(const std::string& line) {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/material.hpp"
@@ -51,13 +51,13 @@ private:
         unsigned knownFeatures = 0;       ///< The others make no difference to it.
         std::vector<std::string> needed;  ///< Without a value, these would spoil the picture.
         std::map<unsigned, ShaderProgram> variants;
-        /// Whether a variant declares a uniform of that name that the kind of slot fills, for each that was asked.
-        std::map<std::tuple<unsigned, std::string, std::string>, bool> declared;
+        /// The type of the uniform of that name that a variant declares, or 0, for each that was asked.
+        std::map<std::pair<unsigned, std::string>, GLenum> declared;
     };
 
     Shader& shaderOf(const Material& material);
     void checkSlots(const Material& material, Shader& shader, unsigned features, const ShaderProgram& program);
-    bool declares(Shader& shader, unsigned features, const std::string& name, std::string_view kind);
+    GLenum declaredType(Shader& shader, unsigned features, const std::string& name);
     void report(const std::string& line);
 
     std::map<std::string, Shader> shaders_;
