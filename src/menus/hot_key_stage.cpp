@@ -64,7 +64,7 @@ void switchHorizon(const SettingRequest& request) {
 
 int VEdevodovGameController::performUpdateSettingFromUpdate2(bool saveAction, int muxEntry, float muxValue,
                                                              bool /*muxEntryDoublePressed*/, bool shiftPressed,
-                                                             float time) {
+                                                             float time, float /*deltaTime*/) {
     using namespace MUX_MENU_ENTRIES;
     const SettingRequest request{*this, saveAction, muxEntry, muxValue, shiftPressed, time};
     const SettingRequest press = request.press();

@@ -65,7 +65,7 @@ void VEdevodovGameController::restoreSettings() {
         performUpdateSettingFromUpdate(false, number, value, false, false, 0);
     };
     const auto thirdStage = [this](int number, float value) {
-        performUpdateSettingFromUpdate2(false, number, value, false, false, 0);
+        performUpdateSettingFromUpdate2(false, number, value, false, false, 0, 0);
     };
 
     restore(CAMERA, StoredKey::camera, firstStage);

@@ -69,7 +69,7 @@ void stepSetting(VEdevodovGameController& game, TrackMenuEntry& entry, const Set
         storeSetting(game.dispatch, setting.key, choice.value);
     }
     if (setting.number == MUX_MENU_ENTRIES::FPS) {
-        game.performUpdateSettingFromUpdate2(false, setting.number, choice.value, false, false, 0);
+        game.performUpdateSettingFromUpdate2(false, setting.number, choice.value, false, false, 0, 0);
     } else {
         game.performUpdateSettingFromMenu(false, setting.number, choice.value, false, 0);
     }

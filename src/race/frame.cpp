@@ -75,7 +75,7 @@ void measureFrameRate(DisplayState& display, float dt) {
 void applySettingRequests(VEdevodovGameController& game, const RaceFrame& frame) {
     const int entry =
         game.performUpdateSettingFromUpdate(true, frame.muxEntry, frame.muxValue, false, frame.shiftPressed, frame.now);
-    game.performUpdateSettingFromUpdate2(true, entry, frame.muxValue, false, frame.shiftPressed, frame.now);
+    game.performUpdateSettingFromUpdate2(true, entry, frame.muxValue, false, frame.shiftPressed, frame.now, frame.dt);
 }
 
 }  // namespace

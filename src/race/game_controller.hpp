@@ -500,8 +500,8 @@ public:
 
     // The three stages of the settings dispatch. Each returns the number for the next, and stores what it applied when
     // `saveAction` is set. The last two also obey their hot keys: each press once in its frame, in whichever pass asks
-    // first, with the Shift and the clock of the frame, and stored (menus/setting_request.hpp). The developer keys of
-    // the last one read the frame's time from the clock, as a menu that passes a setting has none to give.
+    // first, with the Shift and the clock of the frame, and stored (menus/setting_request.hpp); so the last one's
+    // `deltaTime` goes unused.
     // menus/menu_stage.cpp
     int performUpdateSettingFromMenu(bool saveAction, int muxEntry, float muxValue, bool muxEntryDoublePressed,
                                      float time);
@@ -510,7 +510,7 @@ public:
                                        bool shiftPressed, float time);
     // menus/hot_key_stage.cpp
     int performUpdateSettingFromUpdate2(bool saveAction, int muxEntry, float muxValue, bool muxEntryDoublePressed,
-                                        bool shiftPressed, float time);
+                                        bool shiftPressed, float time, float deltaTime);
 
     // menus/frame_rate.cpp
     /// Both ask the engine for the rate in `display`. Their arguments decide only on vertical sync.

@@ -61,7 +61,7 @@ void MenuFixture::goToRow(std::string_view title) {
 void MenuFixture::apply(int number, float value) {
     number = game.performUpdateSettingFromMenu(true, number, value, false, 0);
     number = game.performUpdateSettingFromUpdate(true, number, value, false, false, 0);
-    game.performUpdateSettingFromUpdate2(true, number, value, false, false, 0);
+    game.performUpdateSettingFromUpdate2(true, number, value, false, false, 0, 0);
 }
 
 TrackMenuEntry& MenuFixture::addEntry(std::string name, std::string commands) {
