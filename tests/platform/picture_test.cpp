@@ -555,6 +555,22 @@ TEST_F(Picture, ACardTooLargeAsTheGameStartsIsNamedOnceAndComesBackWhenItsFileIs
     EXPECT_TRUE(log.contains("card.gif: the picture is now 4 x 4 pixels, where it was 65535 x 65535"));
 }
 
+TEST_F(Picture, AMaterialsPictureTooLargeAsTheGameStartsComesBackWhenItsFileIsMended) {
+    const TemporaryFolder folder;
+    folder.write("floor.gif", gifHeader(16385, 2));
+    const LogCapture log;
+    const auto floor = paint(Colors::white);
+    floor->setTexture("_MainTex", assets().texture(folder.path() / "floor.gif"));
+    assets().defineMaterial("floor") = floor;
+    addQuad(floor, {0, 0, 1}, 4);
+    display.prepare();
+    draw();
+    folder.write("floor.gif", solidPng(4, 4, Colors::green));
+    for (int frame = 0; frame <= 60; ++frame) draw();
+    EXPECT_TRUE(shows(Colors::green));
+    EXPECT_EQ(log.lines.size(), 2);
+}
+
 TEST_F(Picture, ASceneTooLargeForOnePortionKeepsItsOrder) {
     const auto veil = paint(Colors::red, Blend::alpha);
     for (int i = 0; i < 4000; ++i) addQuad(veil, {0, 0, 5}, 1);
