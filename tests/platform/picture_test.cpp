@@ -559,9 +559,9 @@ TEST_F(Picture, AMaterialsPictureTooLargeAsTheGameStartsComesBackWhenItsFileIsMe
     const TemporaryFolder folder;
     folder.write("floor.gif", gifHeader(16385, 2));
     const LogCapture log;
-    const auto floor = paint(Colors::white);
+    const auto floor = assets().defineMaterial("floor");
+    floor->shader = "unlit";
     floor->setTexture("_MainTex", assets().texture(folder.path() / "floor.gif"));
-    assets().defineMaterial("floor") = floor;
     addQuad(floor, {0, 0, 1}, 4);
     display.prepare();
     draw();
