@@ -4,9 +4,9 @@
 #include <cstring>
 #include <numeric>
 
-#include <tiny_gltf.h>
 #include <fmt/core.h>
 #include <stb_image.h>
+#include <tiny_gltf.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets.hpp"
@@ -76,8 +76,8 @@ struct EmbeddedPictures {
 };
 
 /// A picture that cannot be drawn or held is left out with a word, and the model is read without it.
-bool readEmbeddedPicture(tinygltf::Image* image, int index, std::string* error, std::string* /*warning*/,
-                         int /*width*/, int /*height*/, const unsigned char* bytes, int size, void* pictures) {
+bool readEmbeddedPicture(tinygltf::Image* image, int index, std::string* error, std::string* /*warning*/, int /*width*/,
+                         int /*height*/, const unsigned char* bytes, int size, void* pictures) {
     auto& embedded = *static_cast<EmbeddedPictures*>(pictures);
     image->component = 4;
     image->bits = 8;

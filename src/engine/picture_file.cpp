@@ -81,7 +81,8 @@ std::string reasonAfter(const char* cleared) {
 /// Refuses what no decoder should be given: nothing, more than it can count, or a PNG file with damaged chunks.
 void checkBytes(std::string_view name, std::string_view bytes) {
     if (bytes.empty()) refuse(name, "the file is empty");
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) refuse(name, "the file is over 2 GiB");
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        refuse(name, "the file is over 2 GiB");
     if (bytes.starts_with(pngSignature)) {
         if (const std::optional<std::string> damage = pngDamage(bytes)) refuse(name, *damage);
     }
@@ -89,9 +90,10 @@ void checkBytes(std::string_view name, std::string_view bytes) {
 
 void refuseLargerThanDrawn(std::string_view name, PictureSize size, int largestSide) {
     if (std::max(size.width, size.height) <= largestSide) return;
-    throw PictureTooLarge(fmt::format("{}: it is {} x {} pixels, larger than the {} pixels a side that this device draws",
-                                      name, size.width, size.height, largestSide),
-                          size.width, size.height);
+    throw PictureTooLarge(
+        fmt::format("{}: it is {} x {} pixels, larger than the {} pixels a side that this device draws", name,
+                    size.width, size.height, largestSide),
+        size.width, size.height);
 }
 
 [[noreturn]] void refuseForMemory(std::string_view name, PictureSize size, std::string_view holder = "memory") {
@@ -133,8 +135,8 @@ Decoded decode(std::string_view name, std::string_view bytes, const std::optiona
                int& height) {
     const char* cleared = clearReason();
     int channels = 0;
-    Decoded decoded(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                          &width, &height, &channels, 4),
+    Decoded decoded(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), &width, &height, &channels, 4),
                     stbi_image_free);
     if (decoded) return decoded;
     const std::string reason = reasonAfter(cleared);
@@ -148,8 +150,9 @@ Decoded decode(std::string_view name, std::string_view bytes, const std::optiona
 void copyRows(const stbi_uc* rows, Texture& texture) {
     const auto rowBytes = std::size_t{1} * texture.width * sizeof(Color32);
     for (int row = 0; row < texture.height; ++row) {
-        std::memcpy(static_cast<void*>(texture.pixels.data() + std::size_t{1} * (texture.height - 1 - row) * texture.width),
-                    rows + row * rowBytes, rowBytes);
+        std::memcpy(
+            static_cast<void*>(texture.pixels.data() + std::size_t{1} * (texture.height - 1 - row) * texture.width),
+            rows + row * rowBytes, rowBytes);
     }
 }
 

@@ -80,8 +80,10 @@ public:
 private:
     void skipBlanks() {
         while (!text_.empty() && (std::isspace(static_cast<unsigned char>(text_[0])) != 0 || text_[0] == '#')) {
-            if (text_[0] == '#') text_.remove_prefix(std::min(text_.find('\n'), text_.size()));
-            else text_.remove_prefix(1);
+            if (text_[0] == '#')
+                text_.remove_prefix(std::min(text_.find('\n'), text_.size()));
+            else
+                text_.remove_prefix(1);
         }
     }
 

@@ -66,7 +66,8 @@ std::string headerOf(std::string_view format, std::uint32_t width, std::uint32_t
     if (format == "TGA") return runLengthTga(static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height));
     if (format == "JPEG") {
         const std::string sides = bigEndian(height << 16 | width).substr(0, 4);
-        return std::string("\xFF\xD8\xFF\xC0\x00\x11\x08", 7) + sides + std::string("\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 10);
+        return std::string("\xFF\xD8\xFF\xC0\x00\x11\x08", 7) + sides +
+               std::string("\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 10);
     }
     if (format == "BMP") {
         return "BM" + littleEndian(54, 4) + littleEndian(0, 4) + littleEndian(54, 4) + littleEndian(40, 4) +
@@ -249,14 +250,17 @@ TEST_F(PictureFiles, OneTooLargeIsLeftOutAsTheGameStartsWithOneLineWhileDamagedO
 TEST_F(PictureFiles, AModelsPictureTooLargeIsLeftOutWithOneLineAndTheRestOfTheModelIsRead) {
     const std::pair<std::string, std::string> cases[] = {
         {goodPng, ""},
-        {headerOf("PNG", 16385, 2), "model.glb, image 0: it is 16385 x 2 pixels, larger than the 16384 pixels a side "
-                                    "that this device draws; it is left out"},
-        {headerOf("GIF", 65535, 65535), "model.glb, image 0: it is 65535 x 65535 pixels, larger than the 16384 pixels "
-                                        "a side that this device draws; it is left out"},
+        {headerOf("PNG", 16385, 2),
+         "model.glb, image 0: it is 16385 x 2 pixels, larger than the 16384 pixels a side "
+         "that this device draws; it is left out"},
+        {headerOf("GIF", 65535, 65535),
+         "model.glb, image 0: it is 65535 x 65535 pixels, larger than the 16384 pixels "
+         "a side that this device draws; it is left out"},
     };
     for (const auto& [picture, line] : cases) {
         const LogCapture log;
-        const Model model = readModel("model.glb", modelWithPicture(picture), [](const std::string&) { return nullptr; });
+        const Model model =
+            readModel("model.glb", modelWithPicture(picture), [](const std::string&) { return nullptr; });
         const auto& texture = model.root.children.at(0).materials.at(0)->texture();
         ASSERT_TRUE(texture);
         EXPECT_EQ(log.lines, line.empty() ? std::vector<std::string>{} : std::vector<std::string>{line});

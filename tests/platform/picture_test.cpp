@@ -478,7 +478,8 @@ TEST_F(CardPicture, AFaultIsNamedOnceUntilItChangesHoweverLongTheCardIsHidden) {
     const std::filesystem::path file = folder.path() / "card.png";
     const std::string red = solidPng(4, 4, Colors::red);
     const std::pair<std::string_view, std::function<void()>> faults[] = {
-        {"not a readable picture (it is cut short within its IDAT chunk", [&] { folder.write("card.png", red.substr(0, red.size() - 16)); }},
+        {"not a readable picture (it is cut short within its IDAT chunk",
+         [&] { folder.write("card.png", red.substr(0, red.size() - 16)); }},
         {"not a readable picture (unknown image type)", [&] { folder.write("card.png", "not a picture"); }},
         {"it is 65535 x 65535 pixels, larger than", [&] { folder.write("card.png", gifHeader(65535, 65535)); }},
         {"pixels, larger than", [&] { folder.write("card.png", solidPng(largest + 1, 1, Colors::blue)); }},
@@ -534,9 +535,10 @@ TEST_F(Picture, ACardTooLargeAsTheGameStartsIsNamedOnceAndComesBackWhenItsFileIs
     Image& card = addGraphic<Image>();
     card.sprite = assets().texture(folder.path() / "card.gif");
     ASSERT_EQ(log.lines.size(), 1);
-    EXPECT_TRUE(log.lines.front().ends_with("card.gif: it is 65535 x 65535 pixels, larger than the 16384 pixels a "
-                                            "side that this device draws; it is left out, and read again each second "
-                                            "that it is shown"))
+    EXPECT_TRUE(
+        log.lines.front().ends_with("card.gif: it is 65535 x 65535 pixels, larger than the 16384 pixels a "
+                                    "side that this device draws; it is left out, and read again each second "
+                                    "that it is shown"))
         << log.lines.front();
     display.prepare();
     for (const int hidden : {0, 100, 900}) {
