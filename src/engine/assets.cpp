@@ -61,7 +61,16 @@ std::shared_ptr<AudioClip> Assets::sound(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Assets::texture(const std::string& path) {
-    return cached(textures_, path, [&] { return readPicture(path); });
+    return cached(textures_, path, [&] {
+        // A valid picture that cannot be drawn or held is not worth stopping the game for: it is left out with a
+        // word, and its file is read again when it is shown, as in play.
+        try {
+            return readPicture(path);
+        } catch (const PictureTooLarge& refusal) {
+            Log::error(fmt::format("{}; {}", refusal.what(), leftOutWhileShown));
+            return leftOutPicture(refusal);
+        }
+    });
 }
 
 std::shared_ptr<Material> Assets::material(const std::string& name) {

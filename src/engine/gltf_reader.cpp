@@ -4,10 +4,14 @@
 #include <cstring>
 #include <numeric>
 
+#include <fmt/core.h>
+#include <stb_image.h>
 #include <tiny_gltf.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets.hpp"
+#include "engine/log.hpp"
+#include "engine/picture_file.hpp"
 #include "engine/utf.hpp"
 
 namespace velzar {
@@ -65,11 +69,53 @@ void setPose(ModelNode& node, const tinygltf::Node& source) {
     node.rotation = mirrored(rotation);
 }
 
+/// The pictures that a model holds, by their number, read as the game reads its picture files.
+struct EmbeddedPictures {
+    const std::string& path;
+    std::map<int, std::shared_ptr<Texture>> byImage;
+};
+
+/// A picture that cannot be drawn or held is left out with a word, and the model is read without it.
+bool readEmbeddedPicture(tinygltf::Image* image, int index, std::string* error, std::string* /*warning*/, int /*width*/,
+                         int /*height*/, const unsigned char* bytes, int size, void* pictures) {
+    auto& embedded = *static_cast<EmbeddedPictures*>(pictures);
+    image->component = 4;
+    image->bits = 8;
+    // Only 8 bits a channel are read, so a deeper picture is refused where a material uses it.
+    if (stbi_is_16_bit_from_memory(bytes, size) != 0) {
+        image->bits = 16;
+        return true;
+    }
+    std::shared_ptr<Texture> texture;
+    try {
+        const std::string name = fmt::format("{}, image {}", embedded.path, index);
+        try {
+            texture = decodePicture(name, {reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)});
+        } catch (const PictureTooLarge& refusal) {
+            Log::error(fmt::format("{}; it is left out", refusal.what()));
+            texture = leftOutPicture(refusal);
+        }
+    } catch (const DataError& refusal) {
+        *error += refusal.what();
+        return false;
+    }
+    image->width = texture->width;
+    image->height = texture->height;
+    embedded.byImage[index] = std::move(texture);
+    return true;
+}
+
 /// Anything that points outside the file throws `std::out_of_range`.
 class GltfReader {
 public:
-    GltfReader(const std::string& path, const tinygltf::Model& file, const MaterialLookup& lookUp)
-        : path_(path), file_(file), lookUp_(lookUp), meshes_(file.meshes.size()), visited_(file.nodes.size()) {}
+    GltfReader(const std::string& path, const tinygltf::Model& file, const EmbeddedPictures& pictures,
+               const MaterialLookup& lookUp)
+        : path_(path),
+          file_(file),
+          pictures_(pictures),
+          lookUp_(lookUp),
+          meshes_(file.meshes.size()),
+          visited_(file.nodes.size()) {}
 
     Model read() {
         Model model;
@@ -193,11 +239,11 @@ private:
                                                      : Blend::opaque;
         result->setColor(displayColor(toVector(source.pbrMetallicRoughness.baseColorFactor, Vec4(1))));
         if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0) {
-            const tinygltf::Image& image = file_.images.at(file_.textures.at(texture).source);
+            const int picture = file_.textures.at(texture).source;
+            const tinygltf::Image& image = file_.images.at(picture);
             if (image.bits != 8 || image.component != 4)
                 throw std::out_of_range("a picture is not embedded with 8 bits");
-            result->setTexture(Material::mainTexture,
-                               makeTextureFromRows(image.width, image.height, image.image.data()));
+            result->setTexture(Material::mainTexture, pictures_.byImage.at(picture));
         }
         return result;
     }
@@ -206,6 +252,7 @@ private:
 
     const std::string& path_;
     const tinygltf::Model& file_;
+    const EmbeddedPictures& pictures_;
     const MaterialLookup& lookUp_;
     std::vector<std::shared_ptr<Mesh>> meshes_;
     std::map<int, std::shared_ptr<Material>> materials_;
@@ -219,12 +266,14 @@ Model readModel(const std::string& path, std::string_view bytes, const MaterialL
         tinygltf::Model file;
         std::string error;
         std::string warning;
-        if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, &warning,
-                                                       reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                       static_cast<unsigned>(bytes.size()))) {
+        EmbeddedPictures pictures{.path = path};
+        tinygltf::TinyGLTF loader;
+        loader.SetImageLoader(readEmbeddedPicture, &pictures);
+        if (!loader.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                         static_cast<unsigned>(bytes.size()))) {
             throw std::out_of_range(error.substr(0, error.find('\n')));
         }
-        return GltfReader(path, file, lookUp).read();
+        return GltfReader(path, file, pictures, lookUp).read();
     } catch (const std::out_of_range& error) {
         throw DataError(path + ": not a readable model (" + printable(error.what()) + ")");
     }

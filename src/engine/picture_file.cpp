@@ -1,6 +1,8 @@
 #include "engine/picture_file.hpp"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -11,6 +13,7 @@
 #include <boost/crc.hpp>
 
 #include "engine/assets.hpp"
+#include "engine/picture_header.hpp"
 #include "engine/utf.hpp"
 
 namespace velzar {
@@ -71,56 +74,121 @@ std::string reasonAfter(const char* cleared) {
     return printable(reason);
 }
 
-}  // namespace
+[[noreturn]] void refuse(std::string_view name, const std::string& reason) {
+    throw DataError(fmt::format("{}: not a readable picture ({})", name, reason));
+}
 
-std::shared_ptr<Texture> readPicture(const std::string& path, int largestSide) {
-    const std::string bytes = assets().readFile(path);
-    const auto fail = [&](const std::string& reason) {
-        throw DataError(fmt::format("{}: not a readable picture ({})", path, reason));
-    };
-    if (bytes.empty()) fail("the file is empty");
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) fail("the file is over 2 GiB");
+/// Refuses what no decoder should be given: nothing, more than it can count, or a PNG file with damaged chunks.
+void checkBytes(std::string_view name, std::string_view bytes) {
+    if (bytes.empty()) refuse(name, "the file is empty");
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        refuse(name, "the file is over 2 GiB");
     if (bytes.starts_with(pngSignature)) {
-        if (const std::optional<std::string> damage = pngDamage(bytes)) fail(*damage);
+        if (const std::optional<std::string> damage = pngDamage(bytes)) refuse(name, *damage);
     }
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-    const auto refuseLargerThanDrawn = [&](int width, int height) {
-        if (std::max(width, height) <= largestSide) return;
-        throw DataError(fmt::format("{}: it is {} x {} pixels, larger than the {} pixels a side that this device draws",
-                                    path, width, height, largestSide));
-    };
+}
+
+void refuseLargerThanDrawn(std::string_view name, PictureSize size, int largestSide) {
+    if (std::max(size.width, size.height) <= largestSide) return;
+    throw PictureTooLarge(
+        fmt::format("{}: it is {} x {} pixels, larger than the {} pixels a side that this device draws", name,
+                    size.width, size.height, largestSide),
+        size.width, size.height);
+}
+
+[[noreturn]] void refuseForMemory(std::string_view name, PictureSize size, std::string_view holder = "memory") {
+    throw PictureTooLarge(fmt::format("{}: its {} x {} pixels do not fit in {}", name, size.width, size.height, holder),
+                          size.width, size.height);
+}
+
+/// What the header says, asked first of the decoder, which tells no size that it would not decode.
+std::optional<PictureSize> sizeOf(std::string_view bytes) {
     int width = 0;
     int height = 0;
     int channels = 0;
-    // The header gives the size, so that a picture that cannot be drawn or held costs no decoding. Its memory is
-    // taken, though not yet touched, before the decoder takes as much again.
-    auto texture = makeTexture(0, 0);
-    if (stbi_info_from_memory(data, length, &width, &height, &channels) != 0 && width > 0 && height > 0) {
-        refuseLargerThanDrawn(width, height);
-        try {
-            texture->pixels.reserve(std::size_t{1} * width * height);
-        } catch (const std::bad_alloc&) {
-            throw DataError(fmt::format("{}: its {} x {} pixels do not fit in memory", path, width, height));
-        } catch (const std::length_error&) {
-            throw DataError(fmt::format("{}: its {} x {} pixels do not fit in memory", path, width, height));
-        }
+    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                              &height, &channels) != 0) {
+        return PictureSize{width, height};
     }
+    return sizeInHeader(bytes);
+}
+
+/// Takes the memory of the texture's pixels, not yet touched, and sees that the decoder can take as much again, so
+/// that a picture that cannot be held costs no decoding and is named for what it is.
+void holdPixels(std::string_view name, Texture& texture, PictureSize size) {
+    const auto count = static_cast<std::size_t>(size.width * size.height);
+    try {
+        texture.pixels.reserve(count);
+    } catch (const std::bad_alloc&) {
+        refuseForMemory(name, size);
+    } catch (const std::length_error&) {
+        refuseForMemory(name, size);
+    }
+    const std::unique_ptr<void, void (*)(void*)> decoders(std::malloc(count * sizeof(Color32)), std::free);
+    if (!decoders) refuseForMemory(name, size);
+}
+
+using Decoded = std::unique_ptr<stbi_uc, void (*)(void*)>;
+
+/// Four bytes a pixel, with the top row first.
+Decoded decode(std::string_view name, std::string_view bytes, const std::optional<PictureSize>& size, int& width,
+               int& height) {
     const char* cleared = clearReason();
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(data, length, &width, &height, &channels, 4), stbi_image_free);
-    if (!decoded) fail(reasonAfter(cleared));
+    int channels = 0;
+    Decoded decoded(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), &width, &height, &channels, 4),
+                    stbi_image_free);
+    if (decoded) return decoded;
+    const std::string reason = reasonAfter(cleared);
+    if (size && reason == "outofmem") refuseForMemory(name, *size);
+    // It takes no more than a gigabyte or two of pixels, whatever the memory.
+    if (size && reason == "too large") refuseForMemory(name, *size, "what the decoder holds");
+    refuse(name, reason);
+}
+
+/// Rows from the bottom up, where the decoder gives them from the top down.
+void copyRows(const stbi_uc* rows, Texture& texture) {
+    const auto rowBytes = std::size_t{1} * texture.width * sizeof(Color32);
+    for (int row = 0; row < texture.height; ++row) {
+        std::memcpy(
+            static_cast<void*>(texture.pixels.data() + std::size_t{1} * (texture.height - 1 - row) * texture.width),
+            rows + row * rowBytes, rowBytes);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> decodePicture(const std::string& name, std::string_view bytes, int largestSide) {
+    checkBytes(name, bytes);
+    auto texture = makeTexture(0, 0);
+    // The header gives the size, so that a picture that cannot be drawn or held costs no decoding.
+    const std::optional<PictureSize> size = sizeOf(bytes);
+    if (size && size->width > 0 && size->height > 0) {
+        refuseLargerThanDrawn(name, *size, largestSide);
+        holdPixels(name, *texture, *size);
+    }
+    int width = 0;
+    int height = 0;
+    const Decoded decoded = decode(name, bytes, size, width, height);
     // Where the header could not tell, the decoder has.
-    refuseLargerThanDrawn(width, height);
+    refuseLargerThanDrawn(name, {width, height}, largestSide);
     texture->width = width;
     texture->height = height;
     texture->pixels.resize(std::size_t{1} * width * height);
-    // Rows from the bottom up, where the decoder gives them from the top down.
-    const auto rowBytes = std::size_t{1} * width * sizeof(Color32);
-    for (int row = 0; row < height; ++row) {
-        std::memcpy(static_cast<void*>(texture->pixels.data() + std::size_t{1} * (height - 1 - row) * width),
-                    decoded.get() + row * rowBytes, rowBytes);
-    }
+    copyRows(decoded.get(), *texture);
+    return texture;
+}
+
+std::shared_ptr<Texture> readPicture(const std::string& path, int largestSide) {
+    return decodePicture(path, assets().readFile(path), largestSide);
+}
+
+std::shared_ptr<Texture> leftOutPicture(const PictureTooLarge& refusal) {
+    auto texture = makeTexture(0, 0);
+    const auto side = [](std::int64_t pixels) { return static_cast<int>(std::min<std::int64_t>(pixels, INT_MAX)); };
+    texture->width = side(refusal.width);
+    texture->height = side(refusal.height);
+    texture->fault = refusal.what();
     return texture;
 }
 

@@ -1,6 +1,7 @@
 // Pictures, and the targets that cameras draw into. A sprite is a whole texture.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/asset.hpp"
@@ -27,6 +28,7 @@ struct Texture : Asset {
     bool renderTarget = false;    ///< Has a depth buffer and no `pixels`, and keeps its contents between frames.
     bool readable = true;         ///< When clear, the platform frees `pixels` once it has uploaded them.
     std::vector<Color32> pixels;  ///< Rows from the bottom up.
+    std::string fault;            ///< Why its file gave no pixels, once that was named; the picture is left out.
 
     VELZAR_FIELDS(Texture, (), (width, height, filter, wrap, mipmaps, renderTarget), ())
 };

@@ -14,6 +14,8 @@ namespace {
 
 void setIcon(SDL_Window* window) {
     const Texture& icon = *assets().texture("textures/icon.png");
+    // One left out as it was loaded has no pixels: the window keeps the system's icon.
+    if (icon.pixels.empty() || icon.pixels.size() != std::size_t{1} * icon.width * icon.height) return;
     std::vector<Color32> fromTheTop;
     for (auto row = icon.pixels.end(); row != icon.pixels.begin(); row -= icon.width) {
         fromTheTop.insert(fromTheTop.end(), row - icon.width, row);

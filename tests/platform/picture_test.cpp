@@ -1,5 +1,7 @@
 // Draws small scenes and reads the pixels back.
 
+#include <sys/stat.h>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -460,6 +462,115 @@ TEST_F(CardPicture, OneThatNowHasAnotherSizeIsDrawnAtItWhereTheDeviceCanDrawIt) 
     EXPECT_EQ(log.lines.size(), 2);
     EXPECT_EQ(card.sprite->width, 8);
     EXPECT_EQ(card.sprite->height, 2);
+}
+
+/// The header of a GIF file of these sides, with nothing after it.
+std::string gifHeader(std::uint16_t width, std::uint16_t height) {
+    const auto little = [](std::uint16_t value) {
+        return std::string{static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+    };
+    return "GIF89a" + little(width) + little(height) + std::string(3, '\0');
+}
+
+TEST_F(CardPicture, AFaultIsNamedOnceUntilItChangesHoweverLongTheCardIsHidden) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const std::filesystem::path file = folder.path() / "card.png";
+    const std::string red = solidPng(4, 4, Colors::red);
+    const std::pair<std::string_view, std::function<void()>> faults[] = {
+        {"not a readable picture (it is cut short within its IDAT chunk",
+         [&] { folder.write("card.png", red.substr(0, red.size() - 16)); }},
+        {"not a readable picture (unknown image type)", [&] { folder.write("card.png", "not a picture"); }},
+        {"it is 65535 x 65535 pixels, larger than", [&] { folder.write("card.png", gifHeader(65535, 65535)); }},
+        {"pixels, larger than", [&] { folder.write("card.png", solidPng(largest + 1, 1, Colors::blue)); }},
+        {"card.png", [&] { std::filesystem::remove(file); }},
+        {"card.png", [&] { std::filesystem::create_directory(file); }},
+        {"card.png", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+    };
+    for (const auto& [fault, make] : faults) {
+        folder.write("card.png", red);
+        showAfter(framesToBeSetAside);
+        ASSERT_TRUE(shows(Colors::red)) << fault;
+        log.clear();
+        std::filesystem::remove_all(file);
+        make();
+        for (const int hidden : {framesToBeSetAside, 900, 1800}) showAfter(hidden);
+        blink(2 * aSecond, [] {});
+        EXPECT_TRUE(shows(Colors::black)) << fault;
+        ASSERT_EQ(log.lines.size(), 1) << fault;
+        EXPECT_NE(log.lines.front().find(fault), std::string::npos) << log.lines.front();
+        EXPECT_TRUE(log.lines.front().ends_with(leftOut)) << log.lines.front();
+        std::filesystem::remove_all(file);
+    }
+}
+
+TEST_F(CardPicture, AFaultThatChangesIsNamedAgain) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const auto tooLarge = [&](int pixels) {
+        return fmt::format("card.png: it is {} x 1 pixels, larger than the {} pixels a side that this device draws{}",
+                           pixels, largest, leftOut);
+    };
+    folder.write("card.png", solidPng(largest + 1, 1, Colors::blue));
+    showAfter(framesToBeSetAside);
+    folder.write("card.png", solidPng(largest + 2, 1, Colors::blue));
+    showAfter(framesToBeSetAside);
+    EXPECT_EQ(log.count(tooLarge(largest + 1)), 1);
+    EXPECT_EQ(log.count(tooLarge(largest + 2)), 1);
+
+    // Mended, and then broken again as before.
+    folder.write("card.png", solidPng(4, 4, Colors::green));
+    showAfter(framesToBeSetAside);
+    EXPECT_TRUE(shows(Colors::green));
+    folder.write("card.png", solidPng(largest + 2, 1, Colors::blue));
+    showAfter(framesToBeSetAside);
+    EXPECT_EQ(log.count(tooLarge(largest + 2)), 2);
+}
+
+TEST_F(Picture, ACardTooLargeAsTheGameStartsIsNamedOnceAndComesBackWhenItsFileIsMended) {
+    camera.backgroundColor = Colors::white;
+    const TemporaryFolder folder;
+    folder.write("card.gif", gifHeader(65535, 65535));
+    const LogCapture log;
+    Image& card = addGraphic<Image>();
+    card.sprite = assets().texture(folder.path() / "card.gif");
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_TRUE(
+        log.lines.front().ends_with("card.gif: it is 65535 x 65535 pixels, larger than the 16384 pixels a "
+                                    "side that this device draws; it is left out, and read again each second "
+                                    "that it is shown"))
+        << log.lines.front();
+    display.prepare();
+    for (const int hidden : {0, 100, 900}) {
+        card.enabled = false;
+        for (int frame = 0; frame < hidden; ++frame) draw();
+        card.enabled = true;
+        draw();
+        EXPECT_TRUE(shows(Colors::black));
+    }
+    EXPECT_EQ(log.lines.size(), 1);
+
+    folder.write("card.gif", solidPng(4, 4, Colors::green));
+    for (int frame = 0; frame <= 60; ++frame) draw();
+    EXPECT_TRUE(shows(Colors::green));
+    EXPECT_EQ(log.lines.size(), 2);
+    EXPECT_TRUE(log.contains("card.gif: the picture is now 4 x 4 pixels, where it was 65535 x 65535"));
+}
+
+TEST_F(Picture, AMaterialsPictureTooLargeAsTheGameStartsComesBackWhenItsFileIsMended) {
+    const TemporaryFolder folder;
+    folder.write("floor.gif", gifHeader(16385, 2));
+    const LogCapture log;
+    const auto floor = assets().defineMaterial("floor");
+    floor->shader = "unlit";
+    floor->setTexture("_MainTex", assets().texture(folder.path() / "floor.gif"));
+    addQuad(floor, {0, 0, 1}, 4);
+    display.prepare();
+    draw();
+    folder.write("floor.gif", solidPng(4, 4, Colors::green));
+    for (int frame = 0; frame <= 60; ++frame) draw();
+    EXPECT_TRUE(shows(Colors::green));
+    EXPECT_EQ(log.lines.size(), 2);
 }
 
 TEST_F(Picture, ASceneTooLargeForOnePortionKeepsItsOrder) {

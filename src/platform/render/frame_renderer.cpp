@@ -217,7 +217,11 @@ void FrameRenderer::preparePictures() {
         if (texture->renderTarget) continue;
         texture->readable = false;
         const bool isAsInItsFile = texture->revision == 0;
-        if (isAsInItsFile && std::ranges::none_of(assets().materials(), showsIt)) textures_.keepOnDemand(*texture);
+        // One that was left out as it was loaded comes back from its file, once it reads, wherever it is shown.
+        const bool isLeftOut = !texture->fault.empty();
+        if (isLeftOut || (isAsInItsFile && std::ranges::none_of(assets().materials(), showsIt))) {
+            textures_.keepOnDemand(*texture);
+        }
     }
 }
 

@@ -45,6 +45,7 @@ std::optional<std::string> readAgain(Texture& texture, int largestSize) {
         texture.height = read->height;
     }
     texture.pixels = std::move(read->pixels);
+    texture.fault.clear();
     return std::nullopt;
 }
 
@@ -103,7 +104,10 @@ void TextureStore::writeMask(Texture& texture, int x, int y, int width, int heig
 }
 
 void TextureStore::keepOnDemand(Texture& texture) {
-    entryOf(texture).onDemand = true;
+    Entry& entry = entryOf(texture);
+    entry.onDemand = true;
+    // A fault that was named as the picture was loaded is not named again while it lasts.
+    if (entry.fault.empty()) entry.fault = texture.fault;
     texture.readable = false;
     texture.pixels = std::vector<Color32>();
 }
@@ -139,14 +143,13 @@ TextureStore::Entry& TextureStore::bound(Texture& texture) {
         if (entry.onDemand && !texture.renderTarget) {
             entry.triedAt = Time::time();
             if (std::optional<std::string> fault = readAgain(texture, largestSize_)) {
-                if (*fault != lastFault)
-                    Log::error(*fault + "; it is left out, and read again each second that it is shown");
+                if (*fault != lastFault) Log::error(fmt::format("{}; {}", *fault, leftOutWhileShown));
                 entry.fault = std::move(*fault);
             }
         }
         entry.width = std::clamp(texture.width, 1, largestSize_);
         entry.height = std::clamp(texture.height, 1, largestSize_);
-        if (entry.fault.empty()) upload(texture, entry);
+        if (entry.fault.empty() && texture.fault.empty()) upload(texture, entry);
     }
     entry.idleFrames = 0;
     glBindTexture(GL_TEXTURE_2D, entry.texture.name());

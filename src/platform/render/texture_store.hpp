@@ -31,7 +31,8 @@ public:
     /// back from its file, at the size that the file now has, and a target black. While a file does not read, the
     /// picture is left out, and its file is read again when the picture is shown a second or more, on the engine's
     /// clock, after it was last read, whether the picture stayed on the screen meanwhile or not. Its fault is named
-    /// again only when it has changed, or after the picture was freed.
+    /// again only when it has changed, however long the picture was hidden; a picture left out as it was loaded
+    /// keeps the fault that was named then.
     void keepOnDemand(Texture& texture);
 
     /// Call it once a frame. It frees the copies of textures that no longer exist, and of idle on-demand ones.
@@ -60,7 +61,8 @@ private:
         bool hasMipmaps = false;
         Sampling sampling;
 
-        void release() { *this = {.owner = owner, .onDemand = onDemand}; }
+        /// What the picture was, but for its fault, which is named again only once it changes.
+        void release() { *this = {.owner = owner, .onDemand = onDemand, .fault = std::move(fault)}; }
     };
 
     void growDepthBuffer(int width, int height);
