@@ -4,18 +4,29 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "engine/application.hpp"
-#include "engine/assets.hpp"
+#include "engine/log.hpp"
+#include "engine/picture_file.hpp"
 #include "engine/screen.hpp"
 #include "platform/host.hpp"
 
 namespace velzar {
 namespace {
 
+constexpr const char* iconPath = "textures/icon.png";
+
+/// Read once, as the window opens, and never shown in the game, so one too large to hold is not kept for later.
 void setIcon(SDL_Window* window) {
-    const Texture& icon = *assets().texture("textures/icon.png");
-    // One left out as it was loaded has no pixels: the window keeps the system's icon.
-    if (icon.pixels.empty() || icon.pixels.size() != std::size_t{1} * icon.width * icon.height) return;
+    std::shared_ptr<Texture> read;
+    try {
+        read = readPicture(iconPath);
+    } catch (const PictureTooLarge& refusal) {
+        Log::error(fmt::format("{}; the window keeps the system's icon", refusal.what()));
+        return;
+    }
+    const Texture& icon = *read;
     std::vector<Color32> fromTheTop;
     for (auto row = icon.pixels.end(); row != icon.pixels.begin(); row -= icon.width) {
         fromTheTop.insert(fromTheTop.end(), row - icon.width, row);
