@@ -314,6 +314,9 @@ SoundFileCheck checkSoundFile(const SoundFile& file) {
         amongBeginnings = begins;
         if (ogg_page_serialno(page) != played.back()) continue;
         missingPage = missingPage || ogg_page_pageno(page) != nextPage;
+        // A copy of a page met before, which a program that repeats a block leaves: it ends nothing, and the stream
+        // may go on after it.
+        if (ogg_page_pageno(page) < nextPage) continue;
         nextPage = ogg_page_pageno(page) + 1;
         ended = ended || ogg_page_eos(page) != 0;
         end = pages.end();

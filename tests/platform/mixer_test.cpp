@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string_view>
 
 #include <fcntl.h>
@@ -354,6 +355,100 @@ TEST_F(Sound, ATuneFollowedByZerosOpensAtOnce) {
         EXPECT_LT(taken.count(), 1.5) << row.name;
         EXPECT_EQ(log.warnings,
                   std::vector<std::string>{source.clip->name + ": damaged: what cannot be decoded is left out"});
+    }
+}
+
+TEST_F(Sound, APaddedClipOrTuneDecodesNoMoreThanTheLoaderCounted) {
+    // A copy or a download that repeats a block: the decoder would play each copy of a page again, and a clip is
+    // decoded whole at the start.
+    const TemporaryFolder folder;
+    const std::string rumble = sourceBytes("data/sounds/engine.ogg");
+    const std::string click = sourceBytes("data/sounds/menu_click.ogg");
+    const std::vector<std::size_t> pages = pagesOf(rumble);
+    const auto page = [&](std::size_t index) {
+        const std::size_t end = index + 1 < pages.size() ? pages[index + 1] : rumble.size();
+        return rumble.substr(pages[index], end - pages[index]);
+    };
+    const auto times = [](const std::string& bytes, int count) {
+        std::string all;
+        for (int i = 0; i < count; ++i) all += bytes;
+        return all;
+    };
+    std::mt19937 draw(7);
+    std::string noise(1 << 20, '\0');
+    for (char& byte : noise) byte = static_cast<char>(draw());
+    std::string link = click;
+    constexpr std::size_t serialAt = 14;
+    for (const std::size_t at : pagesOf(click)) link[at + serialAt] = 2;
+    const std::size_t middle = pages.size() / 2;
+    const std::string lastPage = page(pages.size() - 1);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool asWhole;  ///< Heard as the file without what follows it, around the loop too.
+    } cases[] = {
+        {"last_page_again.ogg", rumble + times(lastPage, 2000), true},
+        {"middle_page_again_after.ogg", rumble + times(page(middle), 2000), true},
+        {"middle_page_again_inside.ogg",
+         rumble.substr(0, pages[middle + 1]) + times(page(middle), 2000) + rumble.substr(pages[middle + 1]), false},
+        {"block_again_inside.ogg",
+         rumble.substr(0, pages[middle + 1]) + times(rumble.substr(pages[3], pages[middle + 1] - pages[3]), 200) +
+             rumble.substr(pages[middle + 1]),
+         false},
+        {"whole_file_again.ogg", times(rumble, 200), true},
+        {"zeros.ogg", rumble + std::string(1 << 20, '\0'), true},
+        {"random_bytes.ogg", rumble + noise, true},
+        {"pages_of_another_stream.ogg", rumble + times(oggPage(7, 0, 0, "another stream"), 20000), true},
+        {"last_page_again_then_a_link.ogg", rumble + times(lastPage, 2000) + withFreshChecksums(link), false},
+    };
+    source.loop = true;
+    for (const bool streamed : {false, true}) {
+        const std::string kind = streamed ? "music_" : "clip_";
+        for (const auto& row : cases) {
+            const TimeLimit limit(10);
+            folder.write(kind + row.name, row.bytes);
+            const LogCapture log;
+            const auto started = std::chrono::steady_clock::now();
+            source.clip = assets().sound((folder.path() / (kind + row.name)).string());
+            const float played = source.clip->length;
+            if (streamed) source.clip->length = 100;  // Streamed a buffer at a time, not decoded whole.
+            mixer.prepare();
+            source.play();
+            const std::vector<Vec2> heard = pass(played + 1);
+            source.stop();
+            mixer.update();
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
+            EXPECT_LT(taken.count(), 1.5) << kind << row.name;
+            EXPECT_EQ(log.warnings,
+                      std::vector<std::string>{source.clip->name + ": damaged: what cannot be decoded is left out"})
+                << kind << row.name;
+            // Around the loop it starts again where the loader's count ends. The first frame still holds the end of
+            // what was heard before.
+            constexpr std::size_t firstFrame = sound::Mixer::loopbackRate / 60;
+            const auto loopsAt = static_cast<std::size_t>(source.clip->frames);
+            ASSERT_GT(heard.size(), loopsAt + firstFrame) << kind << row.name;
+            float fromStart = 0;
+            for (std::size_t i = firstFrame; i + loopsAt < heard.size(); ++i) {
+                fromStart = std::max(fromStart, length(heard[loopsAt + i] - heard[i]));
+            }
+            EXPECT_LT(fromStart, 0.001f) << kind << row.name;
+            if (!row.asWhole) continue;
+
+            // Its own sound, and then its start again, with nothing of what follows.
+            folder.write(kind + "whole_" + row.name, rumble);
+            source.clip = assets().sound((folder.path() / (kind + "whole_" + row.name)).string());
+            if (streamed) source.clip->length = 100;
+            source.play();
+            const std::vector<Vec2> whole = pass(played + 1);
+            source.stop();
+            mixer.update();
+            ASSERT_EQ(heard.size(), whole.size());
+            float difference = 0;
+            for (std::size_t i = firstFrame; i < heard.size(); ++i) {
+                difference = std::max(difference, length(heard[i] - whole[i]));
+            }
+            EXPECT_LT(difference, 0.001f) << kind << row.name;
+        }
     }
 }
 

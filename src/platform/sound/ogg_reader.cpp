@@ -28,9 +28,12 @@ std::vector<std::int16_t> OggReader::read(std::size_t frames, bool loop) {
     std::size_t filled = 0;
     bool justRewound = false;
     while (filled < samples.size()) {
-        const int wanted = static_cast<int>(std::min(samples.size() - filled, longestRead)) * sampleSize;
-        const long bytes = ov_read(decoder_->get(), reinterpret_cast<char*>(&samples[filled]), wanted,
-                                   std::endian::native == std::endian::big, sampleSize, true, nullptr);
+        // No more than the loader counted: the decoder plays each copy of a page again, as often as it is repeated.
+        const auto left = static_cast<std::size_t>(std::max<std::int64_t>(frames_ - framesRead_, 0)) * channels_;
+        const int wanted = static_cast<int>(std::min({samples.size() - filled, longestRead, left})) * sampleSize;
+        const long bytes = wanted == 0 ? 0
+                                       : ov_read(decoder_->get(), reinterpret_cast<char*>(&samples[filled]), wanted,
+                                                 std::endian::native == std::endian::big, sampleSize, true, nullptr);
         if (bytes > 0) {
             filled += bytes / sampleSize;
             framesRead_ += bytes / sampleSize / channels_;
