@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -38,14 +39,14 @@ std::string openingFault(int result, int readFailure) {
 
 }  // namespace
 
-SoundFile::SoundFile(const std::filesystem::path& path) : DataFile(path) {
-    if (size() > largestFile) throw DataError(path.string() + ": is larger than 1 GiB");
+SoundFile::SoundFile(const std::filesystem::path& path, std::string name) : DataFile(path, std::move(name)) {
+    if (size() > largestFile) throw DataError(this->name() + ": is larger than 1 GiB");
 }
 
 /// What the decoder reads through: the file, ending at `end`.
 struct SoundDecoder::Source {
-    Source(const std::filesystem::path& path, std::uintmax_t ending)
-        : owned(std::in_place, path), file(*owned), end(ending) {}
+    Source(const std::filesystem::path& path, const std::string& name, std::uintmax_t ending)
+        : owned(std::in_place, path, name), file(*owned), end(ending) {}
     explicit Source(const SoundFile& opened, std::uintmax_t from = 0)
         : file(opened), origin(from), end(opened.size() - from) {}
 
@@ -83,15 +84,20 @@ struct SoundDecoder::Source {
     int failure = 0;             ///< The `errno` of the last read that failed.
 };
 
-SoundDecoder::SoundDecoder(const std::filesystem::path& path, std::uintmax_t end, const DataFile::Identity& checked)
-    : source_(std::make_unique<Source>(path, end)), decoder_(std::make_unique<OggVorbis_File>()) {
+SoundDecoder::SoundDecoder(const std::filesystem::path& path, const std::string& name, std::uintmax_t end,
+                           const DataFile::Identity& checked)
+    : source_(std::make_unique<Source>(path, name, end)), decoder_(std::make_unique<OggVorbis_File>()) {
     // Its length and its end are those of the file that was checked.
-    if (source_->file.identity() != checked) throw DataError(path.string() + ": has changed since it was loaded");
+    if (source_->file.identity() != checked) throw DataError(name + ": has changed since it was loaded");
     errno = 0;
     if (const int result = ov_open_callbacks(source_.get(), decoder_.get(), nullptr, 0, Source::callbacks());
         result != 0) {
-        throw DataError(fmt::format("{}: {}", path.string(), openingFault(result, source_->failure)));
+        throw DataError(fmt::format("{}: {}", name, openingFault(result, source_->failure)));
     }
+}
+
+bool SoundDecoder::fileHasChanged() const {
+    return source_->file.hasChanged();
 }
 
 SoundDecoder::~SoundDecoder() {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -25,6 +26,8 @@
 
 namespace velzar {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// Ends the test program at once, with a word, when a test outlasts it: one that waits for a pipe's writer, say.
 class TimeLimit {
@@ -317,6 +320,78 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
     };
     std::ranges::sort(expected);
     EXPECT_EQ(warnings, expected);
+}
+
+TEST_F(Sound, ATuneChangedWhileItPlaysIsNamedOnceAsChangedAndNotPlayedOn) {
+    const TimeLimit limit(60);
+    const TemporaryFolder folder;
+    struct Restore {
+        fs::path folder = assets().folder;
+        ~Restore() { assets().folder = folder; }
+    } restore;
+    assets().folder = folder.path();
+    const std::string tune = sourceBytes("data/music/finish.ogg");
+    const std::string changed = ": has changed since it was loaded: it is left silent";
+    const auto replace = [&](const std::string& name, const std::function<void(const fs::path&)>& make) {
+        const fs::path next = folder.path() / "music/next.ogg";
+        make(next);
+        fs::rename(next, folder.path() / name);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> change;
+        std::string warning;  ///< After the file's name.
+    } cases[] = {
+        {"cut_to_nothing.ogg", [](const fs::path& file) { fs::resize_file(file, 0); }, changed},
+        {"cut_to_100_kb.ogg", [](const fs::path& file) { fs::resize_file(file, 100'000); }, changed},
+        {"grown.ogg", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) + 1'000'000); }, changed},
+        {"zeroed_in_place.ogg",
+         [&](const fs::path& file) {
+             std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(100'000)
+                 << std::string(tune.size() - 100'000, '\0');
+         },
+         changed},
+        {"replaced.ogg",
+         [&](const fs::path& file) {
+             replace(fs::relative(file, folder.path()), [&](const fs::path& next) {
+                 folder.write(fs::relative(next, folder.path()), sourceBytes("data/music/menu.ogg"));
+             });
+         },
+         changed},
+        {"replaced_by_a_pipe.ogg",
+         [&](const fs::path& file) {
+             replace(fs::relative(file, folder.path()),
+                     [](const fs::path& next) { ASSERT_EQ(mkfifo(next.c_str(), 0600), 0); });
+         },
+         ": is not a regular file: it is left silent"},
+    };
+    source.loop = true;
+    for (const auto& row : cases) {
+        const std::string name = std::string("music/") + row.name;
+        folder.write(name, tune);
+        const LogCapture log;
+        source.clip = assets().sound(name);
+        ASSERT_GT(source.clip->length, 12) << row.name;  // Streamed, and opened again at each start.
+        source.play();
+        EXPECT_FALSE(listen().silent()) << row.name;
+        row.change(folder.path() / name);
+        // Played through to the loop, and then started again, as a restart does.
+        const float length = source.clip->length;
+        pass(length);
+        const bool heardOn = !listen().silent();
+        source.stop();
+        pass(0.1f);
+        source.play();
+        pass(1);
+        EXPECT_TRUE(listen().silent()) << row.name;
+        source.stop();
+        mixer.update();
+        EXPECT_EQ(log.warnings, std::vector<std::string>{name + row.warning}) << row.name;
+        // What it no longer has is not looped in its place.
+        if (std::string_view(row.name).starts_with("cut")) {
+            EXPECT_FALSE(heardOn) << row.name;
+        }
+    }
 }
 
 TEST_F(Sound, ATuneFollowedByZerosOpensAtOnce) {

@@ -130,7 +130,10 @@ void Mixer::update() {
                 if (playing.voice->metDamage()) reportDamage(source.clip);
             } catch (const Refused& refused) {
                 playing.voice.reset();
-                leaveSilent(source.clip, fmt::format("{}: {}", source.clip->file.string(), refused.what()));
+                leaveSilent(source.clip, fmt::format("{}: {}", source.clip->name, refused.what()));
+            } catch (const DataError& error) {
+                playing.voice.reset();
+                leaveSilent(source.clip, error.what());
             }
         }
         playing.seen = true;
@@ -158,10 +161,11 @@ std::unique_ptr<Voice> Mixer::start(const std::shared_ptr<AudioClip>& clip) {
         if (clip->length > longestDecodedClip) return std::make_unique<Voice>(OggReader(*clip));
         return std::make_unique<Voice>(decoded(clip));
     } catch (const DataError& error) {
-        // Its file has changed since it was loaded and checked. Music is opened again at each start.
+        // Its file has changed since it was loaded and checked, or while it was decoded. Music is opened again at each
+        // start.
         leaveSilent(clip, error.what());
     } catch (const Refused& refused) {
-        leaveSilent(clip, fmt::format("{}: {}", clip->file.string(), refused.what()));
+        leaveSilent(clip, fmt::format("{}: {}", clip->name, refused.what()));
     }
     return nullptr;
 }
