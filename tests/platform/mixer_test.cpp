@@ -552,10 +552,37 @@ TEST_F(Sound, ASampleRateThatTheDeviceRefusesIsNamedOnce) {
         }
         source.stop();
         music.stop();
-        const std::string why = fmt::format(": its sample rate of {} Hz is more than the sound device takes", rate);
+        const std::string why = fmt::format(": the sound device refuses its sound at {} Hz (Invalid Value)", rate);
         EXPECT_EQ(log.warnings,
                   (std::vector<std::string>{(folder.path() / clip).string() + why + ": it is left silent",
                                             (folder.path() / tune).string() + why + ": it is left silent"}));
+    }
+}
+
+TEST_F(Sound, ATuneAtAHighRateStartsWithoutHoldingUpTheFrame) {
+    // Its seconds are few, but its frames as many as at its own rate, and decoding them all takes as long.
+    const std::string tune = sourceBytes("data/music/city.ogg");
+    const std::size_t rateAt = tune.find("\x01vorbis") + 12;
+    const TemporaryFolder folder;
+    source.loop = true;
+    for (const std::uint32_t rate : {768'000U, 2'000'000U}) {
+        std::string bytes = tune;
+        for (int i = 0; i < 4; ++i) bytes[rateAt + i] = static_cast<char>(rate >> (8 * i));
+        const std::string name = "city_" + std::to_string(rate) + ".ogg";
+        folder.write(name, withFreshChecksums(bytes));
+        const LogCapture log;
+        source.clip = assets().sound((folder.path() / name).string());
+        ASSERT_LT(source.clip->length, 12) << rate;
+        const auto started = std::chrono::steady_clock::now();
+        mixer.prepare();
+        source.play();
+        pass(1 / 60.0f);
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
+        EXPECT_LT(taken.count(), 0.05) << rate;
+        pass(1);
+        source.stop();
+        mixer.update();
+        EXPECT_EQ(log.warnings, std::vector<std::string>{}) << rate;
     }
 }
 
