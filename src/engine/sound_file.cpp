@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -250,6 +251,79 @@ struct Link {
     long rate = 0;
 };
 
+/// What the decoder finds at a link that begins at that byte, or none where it finds no Vorbis stream there to play.
+using LinkAt = std::function<std::optional<Link>(std::uintmax_t)>;
+
+/// The pages of the stream played in each link, as far as the mixer can play them.
+struct Followed {
+    std::vector<long> played;  ///< The serial number of the stream played in each link.
+    std::string fault;         ///< Why it does not decode whole; empty when it does.
+    std::uintmax_t end = 0;    ///< Bytes: the end of the last page played.
+    int failure = 0;           ///< The `errno` of a read that failed, or 0.
+};
+
+std::string formatOf(int channels, long rate) {
+    const std::string layout = channels == 1 ? "mono" : channels == 2 ? "stereo" : fmt::format("{} channels", channels);
+    return fmt::format("{} at {} Hz", layout, rate);
+}
+
+// Each link of a chain begins with the first pages of its streams, and the decoder plays one stream of each. Only that
+// stream is followed, a link at a time; a page of it that is lost whole leaves a gap in its numbers. The decoder is
+// held to the end of the last page that it plays, so that it never searches back through what follows for a page of its
+// own.
+Followed followPlayedStream(const SoundFile& file, const vorbis_info& first, long serial, const LinkAt& linkAt) {
+    Followed followed{{serial}};
+    std::string leftOut;  ///< Why the links from here on are not played.
+    long nextPage = 0;
+    bool missingPage = false;
+    bool ended = false;
+    bool amongBeginnings = true;
+    std::size_t gapsBeforeEnd = 0;
+    Pages pages(file, file.size());
+    while (ogg_page* page = pages.next()) {
+        const bool begins = ogg_page_bos(page) != 0;
+        if (begins && !amongBeginnings) {
+            // The decoder looks for the last page of the link before through all that lies between them.
+            const std::optional<Link> link = pages.gaps() == gapsBeforeEnd ? linkAt(pages.begin()) : std::nullopt;
+            // A stream that begins again under the same number is not a new link to the decoder.
+            if (!link || link->serial == followed.played.back()) {
+                leftOut = "damaged";
+                break;
+            }
+            // The mixer plays the whole chain in the format of its first link.
+            if (link->channels != first.channels || link->rate != first.rate) {
+                leftOut = fmt::format("goes on in {} after {}", formatOf(link->channels, link->rate),
+                                      formatOf(first.channels, first.rate));
+                break;
+            }
+            followed.played.push_back(link->serial);
+            nextPage = 0;
+            ended = false;
+        }
+        amongBeginnings = begins;
+        if (ogg_page_serialno(page) != followed.played.back()) continue;
+        missingPage = missingPage || ogg_page_pageno(page) != nextPage;
+        // A copy of a page met before, which a program that repeats a block leaves: it ends nothing, and the stream
+        // may go on after it.
+        if (ogg_page_pageno(page) < nextPage) continue;
+        nextPage = ogg_page_pageno(page) + 1;
+        ended = ended || ogg_page_eos(page) != 0;
+        followed.end = pages.end();
+        gapsBeforeEnd = pages.gaps();
+    }
+    followed.failure = pages.failure();
+    if (!leftOut.empty()) {
+        followed.fault = leftOut;
+    } else if (pages.skippedAny() || missingPage) {
+        followed.fault = "damaged";  // Or whole pages, but what they hold does not decode.
+    } else if (!ended || pages.endsWithinAPage()) {
+        followed.fault = "cut short";
+    } else if (followed.end < file.size()) {
+        followed.fault = "damaged";  // Pages of streams that are not played follow.
+    }
+    return followed;
+}
+
 }  // namespace
 
 SoundFileCheck checkSoundFile(const SoundFile& file) {
@@ -264,8 +338,11 @@ SoundFileCheck checkSoundFile(const SoundFile& file) {
         OggVorbis_File& decoder;
         ~Cleared() { ov_clear(&decoder); }
     } cleared{decoder};
-    // None where the decoder finds no Vorbis stream there to play.
-    const auto linkAt = [&](std::uintmax_t from) -> std::optional<Link> {
+    const vorbis_info& info = *ov_info(&decoder, -1);
+    if (info.channels > 2) {
+        return {0, false, fmt::format("has {} channels, but only one or two can be played", info.channels)};
+    }
+    const LinkAt linkAt = [&](std::uintmax_t from) -> std::optional<Link> {
         SoundDecoder::Source rest(file, from);
         OggVorbis_File later{};
         if (ov_test_callbacks(&rest, &later, nullptr, 0, SoundDecoder::Source::callbacks()) != 0) return {};
@@ -273,76 +350,11 @@ SoundFileCheck checkSoundFile(const SoundFile& file) {
         ov_clear(&later);
         return link;
     };
-    const vorbis_info& info = *ov_info(&decoder, -1);
-    if (info.channels > 2) {
-        return {0, false, fmt::format("has {} channels, but only one or two can be played", info.channels)};
-    }
-
-    // Each link of a chain begins with the first pages of its streams, and the decoder plays one stream of each. Only
-    // that stream is followed, a link at a time; a page of it that is lost whole leaves a gap in its numbers. The
-    // decoder is held to the end of the last page that it plays, so that it never searches back through what follows
-    // for a page of its own.
-    std::vector<long> played{ov_serialnumber(&decoder, -1)};
-    std::string leftOut;  ///< Why the links from here on are not played.
-    long nextPage = 0;
-    bool missingPage = false;
-    bool ended = false;
-    bool amongBeginnings = true;
-    std::uintmax_t end = 0;
-    std::size_t gapsBeforeEnd = 0;
-    Pages pages(file, file.size());
-    while (ogg_page* page = pages.next()) {
-        const bool begins = ogg_page_bos(page) != 0;
-        if (begins && !amongBeginnings) {
-            // The decoder looks for the last page of the link before through all that lies between them.
-            const std::optional<Link> link = pages.gaps() == gapsBeforeEnd ? linkAt(pages.begin()) : std::nullopt;
-            // A stream that begins again under the same number is not a new link to the decoder.
-            if (!link || link->serial == played.back()) {
-                leftOut = "damaged";
-                break;
-            }
-            // The mixer plays the whole chain in the format of its first link.
-            if (link->channels != info.channels || link->rate != info.rate) {
-                const auto format = [](int channels, long rate) {
-                    const std::string layout = channels == 1   ? "mono"
-                                               : channels == 2 ? "stereo"
-                                                               : fmt::format("{} channels", channels);
-                    return fmt::format("{} at {} Hz", layout, rate);
-                };
-                leftOut = fmt::format("goes on in {} after {}", format(link->channels, link->rate),
-                                      format(info.channels, info.rate));
-                break;
-            }
-            played.push_back(link->serial);
-            nextPage = 0;
-            ended = false;
-        }
-        amongBeginnings = begins;
-        if (ogg_page_serialno(page) != played.back()) continue;
-        missingPage = missingPage || ogg_page_pageno(page) != nextPage;
-        // A copy of a page met before, which a program that repeats a block leaves: it ends nothing, and the stream
-        // may go on after it.
-        if (ogg_page_pageno(page) < nextPage) continue;
-        nextPage = ogg_page_pageno(page) + 1;
-        ended = ended || ogg_page_eos(page) != 0;
-        end = pages.end();
-        gapsBeforeEnd = pages.gaps();
-    }
-    if (pages.failure() != 0) return {0, false, withReason("cannot be read", pages.failure())};
-
-    SoundFileCheck check;
-    check.end = end;
-    if (!leftOut.empty()) {
-        check.fault = leftOut;
-    } else if (pages.skippedAny() || missingPage) {
-        check.fault = "damaged";  // Or whole pages, but what they hold does not decode.
-    } else if (!ended || pages.endsWithinAPage()) {
-        check.fault = "cut short";
-    } else if (end < file.size()) {
-        check.fault = "damaged";  // Pages of streams that are not played follow.
-    }
+    const Followed followed = followPlayedStream(file, info, ov_serialnumber(&decoder, -1), linkAt);
+    if (followed.failure != 0) return {0, false, withReason("cannot be read", followed.failure)};
 
     // The rest of the open, over what the mixer will read.
+    SoundFileCheck check{.fault = followed.fault, .end = followed.end};
     source.end = check.end;
     errno = 0;
     if (const int result = ov_test_open(&decoder); result != 0) {
@@ -350,9 +362,9 @@ SoundFileCheck checkSoundFile(const SoundFile& file) {
         return {0, false, check.fault, check.end};
     }
     // What the decoder found over those bytes is what was followed.
-    bool asFollowed = ov_streams(&decoder) == static_cast<long>(played.size());
-    for (std::size_t link = 0; asFollowed && link < played.size(); ++link) {
-        asFollowed = ov_serialnumber(&decoder, static_cast<int>(link)) == played[link];
+    bool asFollowed = ov_streams(&decoder) == static_cast<long>(followed.played.size());
+    for (std::size_t link = 0; asFollowed && link < followed.played.size(); ++link) {
+        asFollowed = ov_serialnumber(&decoder, static_cast<int>(link)) == followed.played[link];
     }
     if (!asFollowed && check.fault.empty()) check.fault = "damaged";
     const ogg_int64_t frames = ov_pcm_total(&decoder, -1);

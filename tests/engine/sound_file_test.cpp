@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets.hpp"
+#include "support/enum_names.hpp"
 #include "support/folders.hpp"
 #include "support/log_capture.hpp"
 #include "support/ogg_pages.hpp"
+#include "support/time_limit.hpp"
 
 namespace velzar {
 namespace {
@@ -17,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
+    const TimeLimit limit(60);
     // The click has three pages: the first header, the other two that hold the code books, and its sound.
     const std::string click = sourceBytes("data/sounds/menu_click.ogg");
     const std::vector<std::size_t> clickPages = pagesOf(click);
@@ -141,6 +144,7 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
 }
 
 TEST(SoundFiles, OneThatCannotBeOpenedIsNamedWithItsCauseAndLeftSilent) {
+    const TimeLimit limit(20);
     const TemporaryFolder folder;
     fs::create_directory(folder.path() / "folder.ogg");
     ASSERT_EQ(mkfifo((folder.path() / "pipe.ogg").c_str(), 0600), 0);

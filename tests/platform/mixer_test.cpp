@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -20,33 +19,16 @@
 #include "engine/camera.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene.hpp"
+#include "support/enum_names.hpp"
 #include "support/folders.hpp"
 #include "support/log_capture.hpp"
 #include "support/ogg_pages.hpp"
+#include "support/time_limit.hpp"
 
 namespace velzar {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Ends the test program at once, with a word, when a test outlasts it: one that waits for a pipe's writer, say.
-class TimeLimit {
-public:
-    explicit TimeLimit(unsigned seconds) {
-        std::signal(SIGALRM, [](int) {
-            constexpr std::string_view why = "the test outlasted its time limit: it waited on a file\n";
-            [[maybe_unused]] const auto written = write(STDERR_FILENO, why.data(), why.size());
-            _exit(1);
-        });
-        alarm(seconds);
-    }
-    TimeLimit(const TimeLimit&) = delete;
-    TimeLimit& operator=(const TimeLimit&) = delete;
-    ~TimeLimit() {
-        alarm(0);
-        std::signal(SIGALRM, SIG_DFL);
-    }
-};
 
 /// The first byte of each packet that begins on the page at `at` turned into that of a packet that is no sound. The
 /// checksum is left as it was.
