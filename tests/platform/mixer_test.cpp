@@ -340,6 +340,11 @@ TEST_F(Sound, ATuneChangedWhileItPlaysIsNamedOnceAsChangedAndNotPlayedOn) {
              });
          },
          changed},
+        {"copied_over.ogg",
+         [&](const fs::path& file) {
+             folder.write(fs::relative(file, folder.path()), sourceBytes("data/music/menu.ogg"));
+         },
+         changed},
         {"replaced_by_a_pipe.ogg",
          [&](const fs::path& file) {
              replace(fs::relative(file, folder.path()),
