@@ -276,6 +276,7 @@ Followed followPlayedStream(const SoundFile& file, const vorbis_info& first, lon
     std::string leftOut;  ///< Why the links from here on are not played.
     long nextPage = 0;
     bool missingPage = false;
+    bool aheadOfTurn = false;  ///< A page of this link came before one numbered below it.
     bool ended = false;
     bool amongBeginnings = true;
     std::size_t gapsBeforeEnd = 0;
@@ -298,15 +299,17 @@ Followed followPlayedStream(const SoundFile& file, const vorbis_info& first, lon
             }
             followed.played.push_back(link->serial);
             nextPage = 0;
+            aheadOfTurn = false;
             ended = false;
         }
         amongBeginnings = begins;
         if (ogg_page_serialno(page) != followed.played.back()) continue;
         missingPage = missingPage || ogg_page_pageno(page) != nextPage;
-        // A copy of a page met before, which a program that repeats a block leaves: it ends nothing, and the stream
-        // may go on after it.
-        if (ogg_page_pageno(page) < nextPage) continue;
-        nextPage = ogg_page_pageno(page) + 1;
+        aheadOfTurn = aheadOfTurn || ogg_page_pageno(page) > nextPage;
+        // Where every page so far came in its turn, one numbered below them is a copy of one met before, which a
+        // program that repeats a block leaves: it ends nothing, and the stream may go on after it.
+        if (ogg_page_pageno(page) < nextPage && !aheadOfTurn) continue;
+        nextPage = std::max(nextPage, ogg_page_pageno(page) + 1);
         ended = ended || ogg_page_eos(page) != 0;
         followed.end = pages.end();
         gapsBeforeEnd = pages.gaps();

@@ -63,6 +63,11 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
         // What follows the last page played is left out, and the decoder never looks through it.
         {"another_stream_after.ogg", engine + oggPage(7, 0, 2), ": damaged" + partly},
         {"its_first_page_again_after.ogg", engine + engine.substr(0, enginePages[1]), ": damaged" + partly},
+        // A block repeated: the copies are passed over, and its length is its own.
+        {"its_last_page_again_after.ogg",
+         engine + engine.substr(enginePages.back()) + engine.substr(enginePages.back()), ": damaged" + partly},
+        {"its_middle_page_again_after.ogg", engine + engine.substr(enginePages[6], enginePages[7] - enginePages[6]),
+         ": damaged" + partly},
         {"cut_in_first_page.ogg", click.substr(0, 30), ": cut short" + lost},
         {"cut_in_code_books.ogg", click.substr(0, clickPages[1] + 2000), ": cut short" + lost},
         {"cut_after_headers.ogg", click.substr(0, clickPages[2]), ": cut short" + lost},
@@ -94,6 +99,9 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
         } else {
             EXPECT_GT(clip.length, 0) << row.name;
             EXPECT_LE(clip.length, row.bytes.size() == click.size() ? clickLength : engineLength) << row.name;
+            if (row.name.ends_with("page_again_after.ogg")) {
+                EXPECT_NEAR(clip.length, engineLength, 1e-6f) << row.name;
+            }
         }
     }
     EXPECT_NEAR(assets().sound((folder.path() / "click.ogg").string())->length, clickLength, 1e-6f);
