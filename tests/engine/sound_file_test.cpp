@@ -68,6 +68,11 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
          engine + engine.substr(enginePages.back()) + engine.substr(enginePages.back()), ": damaged" + partly},
         {"its_middle_page_again_after.ogg", engine + engine.substr(enginePages[6], enginePages[7] - enginePages[6]),
          ": damaged" + partly},
+        // Pages out of their order are no copies: the mixer plays on through them.
+        {"its_last_page_early.ogg",
+         engine.substr(0, enginePages[7]) + engine.substr(enginePages.back()) +
+             engine.substr(enginePages[7], enginePages.back() - enginePages[7]),
+         ": damaged" + partly},
         {"cut_in_first_page.ogg", click.substr(0, 30), ": cut short" + lost},
         {"cut_in_code_books.ogg", click.substr(0, clickPages[1] + 2000), ": cut short" + lost},
         {"cut_after_headers.ogg", click.substr(0, clickPages[2]), ": cut short" + lost},
@@ -101,6 +106,9 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
             EXPECT_LE(clip.length, row.bytes.size() == click.size() ? clickLength : engineLength) << row.name;
             if (row.name.ends_with("page_again_after.ogg")) {
                 EXPECT_NEAR(clip.length, engineLength, 1e-6f) << row.name;
+            }
+            if (row.name == "its_last_page_early.ogg") {
+                EXPECT_EQ(clip.end, row.bytes.size());
             }
         }
     }
