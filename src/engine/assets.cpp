@@ -22,7 +22,7 @@ std::shared_ptr<T> cached(Assets::ByName<T>& cache, const std::string& name, Loa
 }  // namespace
 
 std::string Assets::readFile(const std::string& path) const {
-    return DataFile(folder / path).readAll();
+    return DataFile(folder / path, path).readAll();
 }
 
 std::shared_ptr<TextAsset> Assets::text(const std::string& path) {
@@ -41,7 +41,7 @@ std::shared_ptr<AudioClip> Assets::sound(const std::string& path) {
         auto clip = std::make_shared<AudioClip>();
         clip->file = folder / path;
         try {
-            const SoundFile file(clip->file);
+            const SoundFile file(clip->file, path);
             const SoundFileCheck check = checkSoundFile(file);
             clip->length = check.length;
             clip->end = check.end;

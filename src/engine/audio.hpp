@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include <boost/describe/enum.hpp>
+
 #include "engine/asset.hpp"
 #include "engine/component.hpp"
 #include "engine/data_file.hpp"
@@ -13,6 +15,7 @@ namespace velzar {
 struct AudioClip : Asset {
     /// What the loader found of its file. It has warned about the last two.
     enum class Decodes { whole, inPart, nothing };
+    BOOST_DESCRIBE_NESTED_ENUM(Decodes, whole, inPart, nothing)
 
     std::filesystem::path file;  ///< Ogg Vorbis.
     float length = 0;            ///< Seconds at pitch 1.

@@ -4,6 +4,7 @@
 #include <new>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -21,14 +22,17 @@ std::string withReason(std::string_view what, int error) {
 
 }  // namespace
 
-DataFile::DataFile(const std::filesystem::path& path) : path_(path) {
-    const auto fault = [&](std::string_view why) { return DataError(fmt::format("{}: {}", path.string(), why)); };
+DataFile::DataFile(const std::filesystem::path& path, std::string name) : name_(std::move(name)) {
+    const auto fault = [&](std::string_view why) { return DataError(fmt::format("{}: {}", name_, why)); };
     // Without a writer, a pipe opened to block would never open. The flag stays on the descriptor: only a regular
     // file is read through it, and reads of a regular file never wait for it on Linux.
     descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor_ < 0) {
-        // A file that is not there is named by its reason alone: the folder is the likelier mistake.
-        if (errno == ENOENT) throw fault(std::generic_category().message(errno));
+        // A file that is not there is named by its reason alone, and by the whole path that was looked at: the folder
+        // is the likelier mistake.
+        if (errno == ENOENT) {
+            throw DataError(fmt::format("{}: {}", path.string(), std::generic_category().message(errno)));
+        }
         throw fault(withReason("cannot be read", errno));
     }
     struct stat status {};
@@ -51,6 +55,13 @@ DataFile::~DataFile() {
     close(descriptor_);
 }
 
+bool DataFile::hasChanged() const {
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) return false;
+    return static_cast<std::uintmax_t>(status.st_size) != identity_.size ||
+           std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec != identity_.modified;
+}
+
 long DataFile::read(std::uintmax_t offset, char* into, std::size_t count) const {
     while (true) {
         const ssize_t got = pread(descriptor_, into, count, static_cast<off_t>(offset));
@@ -63,13 +74,13 @@ std::string DataFile::readAll() const {
     try {
         bytes.resize(size());
     } catch (const std::bad_alloc&) {
-        throw DataError(fmt::format("{}: its {} bytes do not fit in memory", path_.string(), size()));
+        throw DataError(fmt::format("{}: its {} bytes do not fit in memory", name_, size()));
     }
     std::uintmax_t filled = 0;
     while (filled < size()) {
         const long got = read(filled, bytes.data() + filled, static_cast<std::size_t>(size() - filled));
         // Without a cause the file has shrunk since it was opened.
-        if (got <= 0) throw DataError(path_.string() + ": " + withReason("cannot be read", got < 0 ? errno : 0));
+        if (got <= 0) throw DataError(name_ + ": " + withReason("cannot be read", got < 0 ? errno : 0));
         filled += static_cast<std::uintmax_t>(got);
     }
     return bytes;

@@ -20,25 +20,29 @@ public:
         bool operator==(const Identity&) const = default;
     };
 
-    /// Throws `DataError` naming the file and why it cannot be read, such as "is not a regular file". Opening never
-    /// waits for a pipe's writer.
-    explicit DataFile(const std::filesystem::path& path);
+    /// Opens the file at `path`, which `name` names in every line about it: its path within the data folder. Throws
+    /// `DataError` naming it and why it cannot be read, such as "is not a regular file"; a file that is not there is
+    /// named by its whole path, since the data folder may be the mistake. Opening never waits for a pipe's writer.
+    DataFile(const std::filesystem::path& path, std::string name);
     DataFile(const DataFile&) = delete;
     DataFile& operator=(const DataFile&) = delete;
     ~DataFile();
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::string& name() const { return name_; }
     /// Bytes, as it was opened.
     std::uintmax_t size() const { return identity_.size; }
     /// As it was opened.
     const Identity& identity() const { return identity_; }
+    /// Whether it is now another version of the file than it was when opened: cut, grown or written. A file whose
+    /// state cannot be asked for is not known to have changed.
+    bool hasChanged() const;
     /// Up to `count` bytes from `offset`, fewer at the end; -1 with `errno` when reading fails.
     long read(std::uintmax_t offset, char* into, std::size_t count) const;
     /// All of its bytes. Throws `DataError` where they do not fit in memory, or the file has shrunk since it opened.
     std::string readAll() const;
 
 private:
-    std::filesystem::path path_;
+    std::string name_;
     int descriptor_ = -1;
     Identity identity_;
 };

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -38,14 +40,14 @@ std::string openingFault(int result, int readFailure) {
 
 }  // namespace
 
-SoundFile::SoundFile(const std::filesystem::path& path) : DataFile(path) {
-    if (size() > largestFile) throw DataError(path.string() + ": is larger than 1 GiB");
+SoundFile::SoundFile(const std::filesystem::path& path, std::string name) : DataFile(path, std::move(name)) {
+    if (size() > largestFile) throw DataError(this->name() + ": is larger than 1 GiB");
 }
 
 /// What the decoder reads through: the file, ending at `end`.
 struct SoundDecoder::Source {
-    Source(const std::filesystem::path& path, std::uintmax_t ending)
-        : owned(std::in_place, path), file(*owned), end(ending) {}
+    Source(const std::filesystem::path& path, const std::string& name, std::uintmax_t ending)
+        : owned(std::in_place, path, name), file(*owned), end(ending) {}
     explicit Source(const SoundFile& opened, std::uintmax_t from = 0)
         : file(opened), origin(from), end(opened.size() - from) {}
 
@@ -83,15 +85,20 @@ struct SoundDecoder::Source {
     int failure = 0;             ///< The `errno` of the last read that failed.
 };
 
-SoundDecoder::SoundDecoder(const std::filesystem::path& path, std::uintmax_t end, const DataFile::Identity& checked)
-    : source_(std::make_unique<Source>(path, end)), decoder_(std::make_unique<OggVorbis_File>()) {
+SoundDecoder::SoundDecoder(const std::filesystem::path& path, const std::string& name, std::uintmax_t end,
+                           const DataFile::Identity& checked)
+    : source_(std::make_unique<Source>(path, name, end)), decoder_(std::make_unique<OggVorbis_File>()) {
     // Its length and its end are those of the file that was checked.
-    if (source_->file.identity() != checked) throw DataError(path.string() + ": has changed since it was loaded");
+    if (source_->file.identity() != checked) throw DataError(name + ": has changed since it was loaded");
     errno = 0;
     if (const int result = ov_open_callbacks(source_.get(), decoder_.get(), nullptr, 0, Source::callbacks());
         result != 0) {
-        throw DataError(fmt::format("{}: {}", path.string(), openingFault(result, source_->failure)));
+        throw DataError(fmt::format("{}: {}", name, openingFault(result, source_->failure)));
     }
+}
+
+bool SoundDecoder::fileHasChanged() const {
+    return source_->file.hasChanged();
 }
 
 SoundDecoder::~SoundDecoder() {
@@ -244,6 +251,82 @@ struct Link {
     long rate = 0;
 };
 
+/// What the decoder finds at a link that begins at that byte, or none where it finds no Vorbis stream there to play.
+using LinkAt = std::function<std::optional<Link>(std::uintmax_t)>;
+
+/// The pages of the stream played in each link, as far as the mixer can play them.
+struct Followed {
+    std::vector<long> played;  ///< The serial number of the stream played in each link.
+    std::string fault;         ///< Why it does not decode whole; empty when it does.
+    std::uintmax_t end = 0;    ///< Bytes: the end of the last page played.
+    int failure = 0;           ///< The `errno` of a read that failed, or 0.
+};
+
+std::string formatOf(int channels, long rate) {
+    const std::string layout = channels == 1 ? "mono" : channels == 2 ? "stereo" : fmt::format("{} channels", channels);
+    return fmt::format("{} at {} Hz", layout, rate);
+}
+
+// Each link of a chain begins with the first pages of its streams, and the decoder plays one stream of each. Only that
+// stream is followed, a link at a time; a page of it that is lost whole leaves a gap in its numbers. The decoder is
+// held to the end of the last page that it plays, so that it never searches back through what follows for a page of its
+// own.
+Followed followPlayedStream(const SoundFile& file, const vorbis_info& first, long serial, const LinkAt& linkAt) {
+    Followed followed{{serial}};
+    std::string leftOut;  ///< Why the links from here on are not played.
+    long nextPage = 0;
+    bool missingPage = false;
+    bool aheadOfTurn = false;  ///< A page of this link came before one numbered below it.
+    bool ended = false;
+    bool amongBeginnings = true;
+    std::size_t gapsBeforeEnd = 0;
+    Pages pages(file, file.size());
+    while (ogg_page* page = pages.next()) {
+        const bool begins = ogg_page_bos(page) != 0;
+        if (begins && !amongBeginnings) {
+            // The decoder looks for the last page of the link before through all that lies between them.
+            const std::optional<Link> link = pages.gaps() == gapsBeforeEnd ? linkAt(pages.begin()) : std::nullopt;
+            // A stream that begins again under the same number is not a new link to the decoder.
+            if (!link || link->serial == followed.played.back()) {
+                leftOut = "damaged";
+                break;
+            }
+            // The mixer plays the whole chain in the format of its first link.
+            if (link->channels != first.channels || link->rate != first.rate) {
+                leftOut = fmt::format("goes on in {} after {}", formatOf(link->channels, link->rate),
+                                      formatOf(first.channels, first.rate));
+                break;
+            }
+            followed.played.push_back(link->serial);
+            nextPage = 0;
+            aheadOfTurn = false;
+            ended = false;
+        }
+        amongBeginnings = begins;
+        if (ogg_page_serialno(page) != followed.played.back()) continue;
+        missingPage = missingPage || ogg_page_pageno(page) != nextPage;
+        aheadOfTurn = aheadOfTurn || ogg_page_pageno(page) > nextPage;
+        // Where every page so far came in its turn, one numbered below them is a copy of one met before, which a
+        // program that repeats a block leaves: it ends nothing, and the stream may go on after it.
+        if (ogg_page_pageno(page) < nextPage && !aheadOfTurn) continue;
+        nextPage = std::max(nextPage, ogg_page_pageno(page) + 1);
+        ended = ended || ogg_page_eos(page) != 0;
+        followed.end = pages.end();
+        gapsBeforeEnd = pages.gaps();
+    }
+    followed.failure = pages.failure();
+    if (!leftOut.empty()) {
+        followed.fault = leftOut;
+    } else if (pages.skippedAny() || missingPage) {
+        followed.fault = "damaged";  // Or whole pages, but what they hold does not decode.
+    } else if (!ended || pages.endsWithinAPage()) {
+        followed.fault = "cut short";
+    } else if (followed.end < file.size()) {
+        followed.fault = "damaged";  // Pages of streams that are not played follow.
+    }
+    return followed;
+}
+
 }  // namespace
 
 SoundFileCheck checkSoundFile(const SoundFile& file) {
@@ -258,8 +341,11 @@ SoundFileCheck checkSoundFile(const SoundFile& file) {
         OggVorbis_File& decoder;
         ~Cleared() { ov_clear(&decoder); }
     } cleared{decoder};
-    // None where the decoder finds no Vorbis stream there to play.
-    const auto linkAt = [&](std::uintmax_t from) -> std::optional<Link> {
+    const vorbis_info& info = *ov_info(&decoder, -1);
+    if (info.channels > 2) {
+        return {0, false, fmt::format("has {} channels, but only one or two can be played", info.channels)};
+    }
+    const LinkAt linkAt = [&](std::uintmax_t from) -> std::optional<Link> {
         SoundDecoder::Source rest(file, from);
         OggVorbis_File later{};
         if (ov_test_callbacks(&rest, &later, nullptr, 0, SoundDecoder::Source::callbacks()) != 0) return {};
@@ -267,73 +353,11 @@ SoundFileCheck checkSoundFile(const SoundFile& file) {
         ov_clear(&later);
         return link;
     };
-    const vorbis_info& info = *ov_info(&decoder, -1);
-    if (info.channels > 2) {
-        return {0, false, fmt::format("has {} channels, but only one or two can be played", info.channels)};
-    }
-
-    // Each link of a chain begins with the first pages of its streams, and the decoder plays one stream of each. Only
-    // that stream is followed, a link at a time; a page of it that is lost whole leaves a gap in its numbers. The
-    // decoder is held to the end of the last page that it plays, so that it never searches back through what follows
-    // for a page of its own.
-    std::vector<long> played{ov_serialnumber(&decoder, -1)};
-    std::string leftOut;  ///< Why the links from here on are not played.
-    long nextPage = 0;
-    bool missingPage = false;
-    bool ended = false;
-    bool amongBeginnings = true;
-    std::uintmax_t end = 0;
-    std::size_t gapsBeforeEnd = 0;
-    Pages pages(file, file.size());
-    while (ogg_page* page = pages.next()) {
-        const bool begins = ogg_page_bos(page) != 0;
-        if (begins && !amongBeginnings) {
-            // The decoder looks for the last page of the link before through all that lies between them.
-            const std::optional<Link> link = pages.gaps() == gapsBeforeEnd ? linkAt(pages.begin()) : std::nullopt;
-            // A stream that begins again under the same number is not a new link to the decoder.
-            if (!link || link->serial == played.back()) {
-                leftOut = "damaged";
-                break;
-            }
-            // The mixer plays the whole chain in the format of its first link.
-            if (link->channels != info.channels || link->rate != info.rate) {
-                const auto format = [](int channels, long rate) {
-                    const std::string layout = channels == 1   ? "mono"
-                                               : channels == 2 ? "stereo"
-                                                               : fmt::format("{} channels", channels);
-                    return fmt::format("{} at {} Hz", layout, rate);
-                };
-                leftOut = fmt::format("goes on in {} after {}", format(link->channels, link->rate),
-                                      format(info.channels, info.rate));
-                break;
-            }
-            played.push_back(link->serial);
-            nextPage = 0;
-            ended = false;
-        }
-        amongBeginnings = begins;
-        if (ogg_page_serialno(page) != played.back()) continue;
-        missingPage = missingPage || ogg_page_pageno(page) != nextPage;
-        nextPage = ogg_page_pageno(page) + 1;
-        ended = ended || ogg_page_eos(page) != 0;
-        end = pages.end();
-        gapsBeforeEnd = pages.gaps();
-    }
-    if (pages.failure() != 0) return {0, false, withReason("cannot be read", pages.failure())};
-
-    SoundFileCheck check;
-    check.end = end;
-    if (!leftOut.empty()) {
-        check.fault = leftOut;
-    } else if (pages.skippedAny() || missingPage) {
-        check.fault = "damaged";  // Or whole pages, but what they hold does not decode.
-    } else if (!ended || pages.endsWithinAPage()) {
-        check.fault = "cut short";
-    } else if (end < file.size()) {
-        check.fault = "damaged";  // Pages of streams that are not played follow.
-    }
+    const Followed followed = followPlayedStream(file, info, ov_serialnumber(&decoder, -1), linkAt);
+    if (followed.failure != 0) return {0, false, withReason("cannot be read", followed.failure)};
 
     // The rest of the open, over what the mixer will read.
+    SoundFileCheck check{.fault = followed.fault, .end = followed.end};
     source.end = check.end;
     errno = 0;
     if (const int result = ov_test_open(&decoder); result != 0) {
@@ -341,9 +365,9 @@ SoundFileCheck checkSoundFile(const SoundFile& file) {
         return {0, false, check.fault, check.end};
     }
     // What the decoder found over those bytes is what was followed.
-    bool asFollowed = ov_streams(&decoder) == static_cast<long>(played.size());
-    for (std::size_t link = 0; asFollowed && link < played.size(); ++link) {
-        asFollowed = ov_serialnumber(&decoder, static_cast<int>(link)) == played[link];
+    bool asFollowed = ov_streams(&decoder) == static_cast<long>(followed.played.size());
+    for (std::size_t link = 0; asFollowed && link < followed.played.size(); ++link) {
+        asFollowed = ov_serialnumber(&decoder, static_cast<int>(link)) == followed.played[link];
     }
     if (!asFollowed && check.fault.empty()) check.fault = "damaged";
     const ogg_int64_t frames = ov_pcm_total(&decoder, -1);

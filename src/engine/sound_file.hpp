@@ -20,7 +20,7 @@ public:
     static constexpr std::uintmax_t largestFile = std::uintmax_t{1} << 30;
 
     /// Throws `DataError` naming the file and why it cannot be a sound, such as "is larger than 1 GiB".
-    explicit SoundFile(const std::filesystem::path& path);
+    SoundFile(const std::filesystem::path& path, std::string name);
 };
 
 struct SoundFileCheck {
@@ -39,14 +39,17 @@ SoundFileCheck checkSoundFile(const SoundFile& file);
 /// check did, however much follows.
 class SoundDecoder {
 public:
-    /// Throws `DataError` naming the file: what the opener refuses, a file that is not the one that was checked, or
-    /// what the decoder refuses.
-    SoundDecoder(const std::filesystem::path& path, std::uintmax_t end, const DataFile::Identity& checked);
+    /// Throws `DataError` naming the file by `name`: what the opener refuses, a file that is not the one that was
+    /// checked, or what the decoder refuses.
+    SoundDecoder(const std::filesystem::path& path, const std::string& name, std::uintmax_t end,
+                 const DataFile::Identity& checked);
     SoundDecoder(const SoundDecoder&) = delete;
     SoundDecoder& operator=(const SoundDecoder&) = delete;
     ~SoundDecoder();
 
     OggVorbis_File* get() const { return decoder_.get(); }
+    /// Whether its file has been cut, grown or written since it was opened, which was when it was checked.
+    bool fileHasChanged() const;
 
 private:
     friend SoundFileCheck checkSoundFile(const SoundFile& file);

@@ -11,6 +11,7 @@
 
 #include "engine/assets.hpp"
 #include "engine/picture_file.hpp"
+#include "engine/statics.hpp"
 #include "support/folders.hpp"
 #include "support/log_capture.hpp"
 
@@ -93,6 +94,66 @@ TEST(DataFiles, APipePutInTheFilesPlaceWhileItIsOpenedIsNamedAndNotWaitedFor) {
         waitpid(switcher, nullptr, 0);
         EXPECT_FALSE(WIFSIGNALED(status)) << source << ": the loader waited for a pipe's writer";
         EXPECT_EQ(status, 0) << source << ": a file or a pipe was not named as what it is";
+    }
+}
+
+TEST(DataFiles, EveryLineNamesTheFileFromTheDataFolderButOneThatIsNotThere) {
+    const TemporaryFolder folder;
+    struct Restore {
+        ~Restore() { resetStatics(); }
+    } restore;
+    assets().folder = folder.path();
+    fs::create_directories(folder.path() / "sounds");
+    fs::create_directories(folder.path() / "textures");
+    const auto made = [&](const std::string& name, const std::string& kind) {
+        const fs::path path = folder.path() / name;
+        if (kind == "folder") fs::create_directory(path);
+        if (kind == "pipe") {
+            EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+        }
+        if (kind == "link") fs::create_symlink(folder.path() / "nowhere", path);
+    };
+    // What a loader says of a file that it cannot read.
+    const auto sound = [](const std::string& name) {
+        const LogCapture log;
+        assets().sound(name);
+        return log.warnings.empty() ? std::string() : log.warnings.front();
+    };
+    const auto whole = [](const std::function<void()>& load) {
+        try {
+            load();
+        } catch (const DataError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    const auto picture = [&](const std::string& name) { return whole([&] { readPicture(name); }); };
+    const auto text = [&](const std::string& name) { return whole([&] { assets().text(name); }); };
+    const auto model = [&](const std::string& name) { return whole([&] { assets().modelNode(name); }); };
+    const struct {
+        const char* kind;
+        const char* cause;
+    } faults[] = {{"gone", "No such file or directory"},
+                  {"link", "No such file or directory"},
+                  {"folder", "Is a directory"},
+                  {"pipe", "is not a regular file"}};
+    const struct {
+        const char* extension;
+        std::function<std::string(const std::string&)> load;
+        const char* after;
+    } loaders[] = {{"sounds/a.ogg", sound, ": it is left silent"},
+                   {"textures/a.png", picture, ""},
+                   {"a.txt", text, ""},
+                   {"a.glb", model, ""}};
+    for (const auto& [kind, cause] : faults) {
+        for (const auto& [file, load, after] : loaders) {
+            const std::string name = std::string(kind) + "_" + fs::path(file).filename().string();
+            const std::string path = (fs::path(file).parent_path() / name).string();
+            made(path, kind);
+            // A file that is not there names the folder where it was looked for, which may be the mistake.
+            const bool missing = std::string_view(cause).starts_with("No such");
+            EXPECT_EQ(load(path), (missing ? (folder.path() / path).string() : path) + ": " + cause + after);
+        }
     }
 }
 

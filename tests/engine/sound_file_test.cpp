@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets.hpp"
+#include "support/enum_names.hpp"
 #include "support/folders.hpp"
 #include "support/log_capture.hpp"
 #include "support/ogg_pages.hpp"
+#include "support/time_limit.hpp"
 
 namespace velzar {
 namespace {
@@ -17,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
+    const TimeLimit limit(60);
     // The click has three pages: the first header, the other two that hold the code books, and its sound.
     const std::string click = sourceBytes("data/sounds/menu_click.ogg");
     const std::vector<std::size_t> clickPages = pagesOf(click);
@@ -60,6 +63,16 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
         // What follows the last page played is left out, and the decoder never looks through it.
         {"another_stream_after.ogg", engine + oggPage(7, 0, 2), ": damaged" + partly},
         {"its_first_page_again_after.ogg", engine + engine.substr(0, enginePages[1]), ": damaged" + partly},
+        // A block repeated: the copies are passed over, and its length is its own.
+        {"its_last_page_again_after.ogg",
+         engine + engine.substr(enginePages.back()) + engine.substr(enginePages.back()), ": damaged" + partly},
+        {"its_middle_page_again_after.ogg", engine + engine.substr(enginePages[6], enginePages[7] - enginePages[6]),
+         ": damaged" + partly},
+        // Pages out of their order are no copies: the mixer plays on through them.
+        {"its_last_page_early.ogg",
+         engine.substr(0, enginePages[7]) + engine.substr(enginePages.back()) +
+             engine.substr(enginePages[7], enginePages.back() - enginePages[7]),
+         ": damaged" + partly},
         {"cut_in_first_page.ogg", click.substr(0, 30), ": cut short" + lost},
         {"cut_in_code_books.ogg", click.substr(0, clickPages[1] + 2000), ": cut short" + lost},
         {"cut_after_headers.ogg", click.substr(0, clickPages[2]), ": cut short" + lost},
@@ -91,6 +104,12 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
         } else {
             EXPECT_GT(clip.length, 0) << row.name;
             EXPECT_LE(clip.length, row.bytes.size() == click.size() ? clickLength : engineLength) << row.name;
+            if (row.name.ends_with("page_again_after.ogg")) {
+                EXPECT_NEAR(clip.length, engineLength, 1e-6f) << row.name;
+            }
+            if (row.name == "its_last_page_early.ogg") {
+                EXPECT_EQ(clip.end, row.bytes.size());
+            }
         }
     }
     EXPECT_NEAR(assets().sound((folder.path() / "click.ogg").string())->length, clickLength, 1e-6f);
@@ -141,6 +160,7 @@ TEST(SoundFiles, ADamagedOneIsNamedOnceAndPlaysWhatDecodes) {
 }
 
 TEST(SoundFiles, OneThatCannotBeOpenedIsNamedWithItsCauseAndLeftSilent) {
+    const TimeLimit limit(20);
     const TemporaryFolder folder;
     fs::create_directory(folder.path() / "folder.ogg");
     ASSERT_EQ(mkfifo((folder.path() / "pipe.ogg").c_str(), 0600), 0);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <random>
 #include <string_view>
 
 #include <fcntl.h>
@@ -18,31 +19,16 @@
 #include "engine/camera.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene.hpp"
+#include "support/enum_names.hpp"
 #include "support/folders.hpp"
 #include "support/log_capture.hpp"
 #include "support/ogg_pages.hpp"
+#include "support/time_limit.hpp"
 
 namespace velzar {
 namespace {
 
-/// Ends the test program at once, with a word, when a test outlasts it: one that waits for a pipe's writer, say.
-class TimeLimit {
-public:
-    explicit TimeLimit(unsigned seconds) {
-        std::signal(SIGALRM, [](int) {
-            constexpr std::string_view why = "the test outlasted its time limit: it waited on a file\n";
-            [[maybe_unused]] const auto written = write(STDERR_FILENO, why.data(), why.size());
-            _exit(1);
-        });
-        alarm(seconds);
-    }
-    TimeLimit(const TimeLimit&) = delete;
-    TimeLimit& operator=(const TimeLimit&) = delete;
-    ~TimeLimit() {
-        alarm(0);
-        std::signal(SIGALRM, SIG_DFL);
-    }
-};
+namespace fs = std::filesystem;
 
 /// The first byte of each packet that begins on the page at `at` turned into that of a packet that is no sound. The
 /// checksum is left as it was.
@@ -318,6 +304,83 @@ TEST_F(Sound, AFileThatIsSpoiltAfterItWasLoadedIsNamedOnceWhenItIsPlayed) {
     EXPECT_EQ(warnings, expected);
 }
 
+TEST_F(Sound, ATuneChangedWhileItPlaysIsNamedOnceAsChangedAndNotPlayedOn) {
+    const TimeLimit limit(60);
+    const TemporaryFolder folder;
+    struct Restore {
+        fs::path folder = assets().folder;
+        ~Restore() { assets().folder = folder; }
+    } restore;
+    assets().folder = folder.path();
+    const std::string tune = sourceBytes("data/music/finish.ogg");
+    const std::string changed = ": has changed since it was loaded: it is left silent";
+    const auto replace = [&](const std::string& name, const std::function<void(const fs::path&)>& make) {
+        const fs::path next = folder.path() / "music/next.ogg";
+        make(next);
+        fs::rename(next, folder.path() / name);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> change;
+        std::string warning;  ///< After the file's name.
+    } cases[] = {
+        {"cut_to_nothing.ogg", [](const fs::path& file) { fs::resize_file(file, 0); }, changed},
+        {"cut_to_100_kb.ogg", [](const fs::path& file) { fs::resize_file(file, 100'000); }, changed},
+        {"grown.ogg", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) + 1'000'000); }, changed},
+        {"zeroed_in_place.ogg",
+         [&](const fs::path& file) {
+             std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(100'000)
+                 << std::string(tune.size() - 100'000, '\0');
+         },
+         changed},
+        {"replaced.ogg",
+         [&](const fs::path& file) {
+             replace(fs::relative(file, folder.path()), [&](const fs::path& next) {
+                 folder.write(fs::relative(next, folder.path()), sourceBytes("data/music/menu.ogg"));
+             });
+         },
+         changed},
+        {"copied_over.ogg",
+         [&](const fs::path& file) {
+             folder.write(fs::relative(file, folder.path()), sourceBytes("data/music/menu.ogg"));
+         },
+         changed},
+        {"replaced_by_a_pipe.ogg",
+         [&](const fs::path& file) {
+             replace(fs::relative(file, folder.path()),
+                     [](const fs::path& next) { ASSERT_EQ(mkfifo(next.c_str(), 0600), 0); });
+         },
+         ": is not a regular file: it is left silent"},
+    };
+    source.loop = true;
+    for (const auto& row : cases) {
+        const std::string name = std::string("music/") + row.name;
+        folder.write(name, tune);
+        const LogCapture log;
+        source.clip = assets().sound(name);
+        ASSERT_GT(source.clip->length, 12) << row.name;  // Streamed, and opened again at each start.
+        source.play();
+        EXPECT_FALSE(listen().silent()) << row.name;
+        row.change(folder.path() / name);
+        // Played through to the loop, and then started again, as a restart does.
+        const float length = source.clip->length;
+        pass(length);
+        const bool heardOn = !listen().silent();
+        source.stop();
+        pass(0.1f);
+        source.play();
+        pass(1);
+        EXPECT_TRUE(listen().silent()) << row.name;
+        source.stop();
+        mixer.update();
+        EXPECT_EQ(log.warnings, std::vector<std::string>{name + row.warning}) << row.name;
+        // What it no longer has is not looped in its place.
+        if (std::string_view(row.name).starts_with("cut")) {
+            EXPECT_FALSE(heardOn) << row.name;
+        }
+    }
+}
+
 TEST_F(Sound, ATuneFollowedByZerosOpensAtOnce) {
     // A copy cut short and padded, or a download that was given its whole size at first, and something after it.
     const TimeLimit limit(30);
@@ -357,6 +420,100 @@ TEST_F(Sound, ATuneFollowedByZerosOpensAtOnce) {
     }
 }
 
+TEST_F(Sound, APaddedClipOrTuneDecodesNoMoreThanTheLoaderCounted) {
+    // A copy or a download that repeats a block: the decoder would play each copy of a page again, and a clip is
+    // decoded whole at the start.
+    const TemporaryFolder folder;
+    const std::string rumble = sourceBytes("data/sounds/engine.ogg");
+    const std::string click = sourceBytes("data/sounds/menu_click.ogg");
+    const std::vector<std::size_t> pages = pagesOf(rumble);
+    const auto page = [&](std::size_t index) {
+        const std::size_t end = index + 1 < pages.size() ? pages[index + 1] : rumble.size();
+        return rumble.substr(pages[index], end - pages[index]);
+    };
+    const auto times = [](const std::string& bytes, int count) {
+        std::string all;
+        for (int i = 0; i < count; ++i) all += bytes;
+        return all;
+    };
+    std::mt19937 draw(7);
+    std::string noise(1 << 20, '\0');
+    for (char& byte : noise) byte = static_cast<char>(draw());
+    std::string link = click;
+    constexpr std::size_t serialAt = 14;
+    for (const std::size_t at : pagesOf(click)) link[at + serialAt] = 2;
+    const std::size_t middle = pages.size() / 2;
+    const std::string lastPage = page(pages.size() - 1);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool asWhole;  ///< Heard as the file without what follows it, around the loop too.
+    } cases[] = {
+        {"last_page_again.ogg", rumble + times(lastPage, 2000), true},
+        {"middle_page_again_after.ogg", rumble + times(page(middle), 2000), true},
+        {"middle_page_again_inside.ogg",
+         rumble.substr(0, pages[middle + 1]) + times(page(middle), 2000) + rumble.substr(pages[middle + 1]), false},
+        {"block_again_inside.ogg",
+         rumble.substr(0, pages[middle + 1]) + times(rumble.substr(pages[3], pages[middle + 1] - pages[3]), 200) +
+             rumble.substr(pages[middle + 1]),
+         false},
+        {"whole_file_again.ogg", times(rumble, 200), true},
+        {"zeros.ogg", rumble + std::string(1 << 20, '\0'), true},
+        {"random_bytes.ogg", rumble + noise, true},
+        {"pages_of_another_stream.ogg", rumble + times(oggPage(7, 0, 0, "another stream"), 20000), true},
+        {"last_page_again_then_a_link.ogg", rumble + times(lastPage, 2000) + withFreshChecksums(link), false},
+    };
+    source.loop = true;
+    for (const bool streamed : {false, true}) {
+        const std::string kind = streamed ? "music_" : "clip_";
+        for (const auto& row : cases) {
+            const TimeLimit limit(10);
+            folder.write(kind + row.name, row.bytes);
+            const LogCapture log;
+            const auto started = std::chrono::steady_clock::now();
+            source.clip = assets().sound((folder.path() / (kind + row.name)).string());
+            const float played = source.clip->length;
+            if (streamed) source.clip->length = 100;  // Streamed a buffer at a time, not decoded whole.
+            mixer.prepare();
+            source.play();
+            const std::vector<Vec2> heard = pass(played + 1);
+            source.stop();
+            mixer.update();
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
+            EXPECT_LT(taken.count(), 1.5) << kind << row.name;
+            EXPECT_EQ(log.warnings,
+                      std::vector<std::string>{source.clip->name + ": damaged: what cannot be decoded is left out"})
+                << kind << row.name;
+            // Around the loop it starts again where the loader's count ends. The first frame still holds the end of
+            // what was heard before.
+            constexpr std::size_t firstFrame = sound::Mixer::loopbackRate / 60;
+            const auto loopsAt = static_cast<std::size_t>(source.clip->frames);
+            ASSERT_GT(heard.size(), loopsAt + firstFrame) << kind << row.name;
+            float fromStart = 0;
+            for (std::size_t i = firstFrame; i + loopsAt < heard.size(); ++i) {
+                fromStart = std::max(fromStart, length(heard[loopsAt + i] - heard[i]));
+            }
+            EXPECT_LT(fromStart, 0.001f) << kind << row.name;
+            if (!row.asWhole) continue;
+
+            // Its own sound, and then its start again, with nothing of what follows.
+            folder.write(kind + "whole_" + row.name, rumble);
+            source.clip = assets().sound((folder.path() / (kind + "whole_" + row.name)).string());
+            if (streamed) source.clip->length = 100;
+            source.play();
+            const std::vector<Vec2> whole = pass(played + 1);
+            source.stop();
+            mixer.update();
+            ASSERT_EQ(heard.size(), whole.size());
+            float difference = 0;
+            for (std::size_t i = firstFrame; i < heard.size(); ++i) {
+                difference = std::max(difference, length(heard[i] - whole[i]));
+            }
+            EXPECT_LT(difference, 0.001f) << kind << row.name;
+        }
+    }
+}
+
 TEST_F(Sound, ASampleRateThatTheDeviceRefusesIsNamedOnce) {
     const std::string click = sourceBytes("data/sounds/menu_click.ogg");
     // The identification header gives the rate in 32 bits after its type, its name, a version and the channels.
@@ -382,10 +539,37 @@ TEST_F(Sound, ASampleRateThatTheDeviceRefusesIsNamedOnce) {
         }
         source.stop();
         music.stop();
-        const std::string why = fmt::format(": its sample rate of {} Hz is more than the sound device takes", rate);
+        const std::string why = fmt::format(": the sound device refuses its sound at {} Hz (Invalid Value)", rate);
         EXPECT_EQ(log.warnings,
                   (std::vector<std::string>{(folder.path() / clip).string() + why + ": it is left silent",
                                             (folder.path() / tune).string() + why + ": it is left silent"}));
+    }
+}
+
+TEST_F(Sound, ATuneAtAHighRateStartsWithoutHoldingUpTheFrame) {
+    // Its seconds are few, but its frames as many as at its own rate, and decoding them all takes as long.
+    const std::string tune = sourceBytes("data/music/city.ogg");
+    const std::size_t rateAt = tune.find("\x01vorbis") + 12;
+    const TemporaryFolder folder;
+    source.loop = true;
+    for (const std::uint32_t rate : {768'000U, 2'000'000U}) {
+        std::string bytes = tune;
+        for (int i = 0; i < 4; ++i) bytes[rateAt + i] = static_cast<char>(rate >> (8 * i));
+        const std::string name = "city_" + std::to_string(rate) + ".ogg";
+        folder.write(name, withFreshChecksums(bytes));
+        const LogCapture log;
+        source.clip = assets().sound((folder.path() / name).string());
+        ASSERT_LT(source.clip->length, 12) << rate;
+        const auto started = std::chrono::steady_clock::now();
+        mixer.prepare();
+        source.play();
+        pass(1 / 60.0f);
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
+        EXPECT_LT(taken.count(), 0.05) << rate;
+        pass(1);
+        source.stop();
+        mixer.update();
+        EXPECT_EQ(log.warnings, std::vector<std::string>{}) << rate;
     }
 }
 

@@ -20,6 +20,9 @@ namespace velzar::sound {
 namespace {
 
 constexpr float longestDecodedClip = 12;  ///< Seconds. A longer one is music, and is streamed.
+/// Twelve seconds at 48 kHz. A clip of more frames at a higher rate is streamed too: decoding it whole would hold up
+/// the frame that starts it as long as decoding a tune does.
+constexpr std::int64_t mostDecodedFrames = 12 * 48000;
 constexpr float highestPitch = 64;
 
 /// Looking for a device, the sound libraries print a screenful about each one that is not there.
@@ -130,7 +133,10 @@ void Mixer::update() {
                 if (playing.voice->metDamage()) reportDamage(source.clip);
             } catch (const Refused& refused) {
                 playing.voice.reset();
-                leaveSilent(source.clip, fmt::format("{}: {}", source.clip->file.string(), refused.what()));
+                leaveSilent(source.clip, fmt::format("{}: {}", source.clip->name, refused.what()));
+            } catch (const DataError& error) {
+                playing.voice.reset();
+                leaveSilent(source.clip, error.what());
             }
         }
         playing.seen = true;
@@ -155,13 +161,16 @@ const Buffer& Mixer::decoded(const std::shared_ptr<AudioClip>& clip) {
 std::unique_ptr<Voice> Mixer::start(const std::shared_ptr<AudioClip>& clip) {
     if (clip->decodes == AudioClip::Decodes::nothing || unplayable_.contains(clip)) return nullptr;
     try {
-        if (clip->length > longestDecodedClip) return std::make_unique<Voice>(OggReader(*clip));
+        if (clip->length > longestDecodedClip || clip->frames > mostDecodedFrames) {
+            return std::make_unique<Voice>(OggReader(*clip));
+        }
         return std::make_unique<Voice>(decoded(clip));
     } catch (const DataError& error) {
-        // Its file has changed since it was loaded and checked. Music is opened again at each start.
+        // Its file has changed since it was loaded and checked, or while it was decoded. Music is opened again at each
+        // start.
         leaveSilent(clip, error.what());
     } catch (const Refused& refused) {
-        leaveSilent(clip, fmt::format("{}: {}", clip->file.string(), refused.what()));
+        leaveSilent(clip, fmt::format("{}: {}", clip->name, refused.what()));
     }
     return nullptr;
 }

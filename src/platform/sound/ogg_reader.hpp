@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio.hpp"
@@ -20,7 +21,8 @@ public:
     /// Hertz, as the file gives it, which may be more than a sound device takes.
     long sampleRate() const { return sampleRate_; }
 
-    /// Up to that many frames, with their channels interleaved. Empty at the end, unless it loops.
+    /// Up to that many frames, with their channels interleaved. Empty at the end, unless it loops. Throws `DataError`
+    /// where it meets a part that does not decode because its file has changed since it was opened.
     std::vector<std::int16_t> read(std::size_t frames, bool loop);
     std::vector<std::int16_t> readAll();
 
@@ -28,7 +30,10 @@ public:
     bool metDamage() const { return metDamage_; }
 
 private:
+    void meetDamage();
+
     std::shared_ptr<SoundDecoder> decoder_;
+    std::string name_;
     int channels_ = 0;
     long sampleRate_ = 0;
     std::int64_t frames_ = 0;      ///< As many as the loader found.

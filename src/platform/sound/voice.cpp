@@ -1,7 +1,6 @@
 #include "platform/sound/voice.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include <AL/al.h>
 #include <AL/alext.h>
@@ -28,11 +27,10 @@ ALint stateOf(ALuint source, ALenum property) {
 
 Buffer::Buffer(const OggReader& format, std::span<const std::int16_t> samples) {
     const long rate = format.sampleRate();
-    if (rate > std::numeric_limits<ALsizei>::max()) {
-        throw Refused(fmt::format("its sample rate of {} Hz is more than the sound device takes", rate));
-    }
     alGetError();  // Errors are kept until they are asked for, and one may be left from elsewhere.
     alGenBuffers(1, &name_);
+    // The library is the judge of a rate. One of 2^31 Hz or more, which the file's 32 bits can give, arrives negative,
+    // and is refused with the others that it does not take.
     alBufferData(name_, format.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size_bytes()), static_cast<ALsizei>(rate));
     if (const ALenum error = alGetError(); error != AL_NO_ERROR) {

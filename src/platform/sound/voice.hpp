@@ -48,7 +48,7 @@ public:
     Voice& operator=(const Voice&) = delete;
     ~Voice();
 
-    /// Throws `Refused` for music that the device will not take.
+    /// Throws `Refused` for music that the device will not take, and `DataError` for music whose file has changed.
     void update(const VoiceSettings& settings);
     /// Whether the music that it streams has met a part that does not decode.
     bool metDamage() const { return stream_ && stream_->metDamage(); }
