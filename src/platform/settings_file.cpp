@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -431,24 +432,47 @@ private:
 
     /// For a file that cannot be opened as the store does: another program may hold it, or a read-only or full disk
     /// refuses the side files that even reading needs. The player still gets the best times as they are stored, with
-    /// what the log holds: without locks SQLite keeps the log's index in memory and makes no side file. Only where a
-    /// side file is not what it should be is it passed over, and the file read as it stands.
+    /// what the log holds, and without a save that was cut off. Without locks SQLite keeps the log's index in memory
+    /// and makes no side file, but it still needs the log of a file in that mode, and to undo what a journal holds:
+    /// where that cannot be, a file with nothing beside it is read as it stands, and one with a log or a journal in a
+    /// private copy of the three. Only where a side file is not what it should be is it passed over, and the file read
+    /// as it stands.
     SettingsValues readWithoutLocks(const fs::path& file) {
-        SettingsValues values;
-        if (!oddKindOf(file, false).empty()) return values;
+        if (!oddKindOf(file, false).empty()) return {};
         const fs::path real = whereItLeads(file);
         const bool sideFilesUsable = std::ranges::none_of(
             sideFileEndings, [&](const char* ending) { return !oddKindOf(real.string() + ending, false).empty(); });
+        const std::string address = addressOf(absolutePath(file));
+        if (!sideFilesUsable) return readAt(address + "?immutable=1", false).value_or(SettingsValues());
+        if (std::optional<SettingsValues> values = readAt(address + "?vfs=unix-none", true)) return *values;
+        const bool nothingBeside = std::ranges::none_of(sideFileEndings, [&](const char* ending) {
+            std::error_code missing;
+            const std::uintmax_t size = fs::file_size(real.string() + ending, missing);
+            return !missing && size > 0;
+        });
+        if (nothingBeside) return readAt(address + "?immutable=1", false).value_or(SettingsValues());
+        const PrivateCopy copy(real);
+        if (copy.file().empty()) return {};
+        return readAt(addressOf(copy.file()), false, SQLITE_OPEN_READWRITE).value_or(SettingsValues());
+    }
+
+    static std::string addressOf(const fs::path& file) {
         std::string address = "file:";
-        for (const unsigned char c : absolutePath(file).string()) address += fmt::format("%{:02x}", c);
+        for (const unsigned char c : file.string()) address += fmt::format("%{:02x}", c);
+        return address;
+    }
+
+    /// Nothing where the file cannot be read so.
+    std::optional<SettingsValues> readAt(const std::string& address, bool withoutLocks,
+                                         int flags = SQLITE_OPEN_READONLY) {
+        std::optional<SettingsValues> values;
         try {
-            connect(address + (sideFilesUsable ? "?vfs=unix-none" : "?immutable=1"),
-                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            connect(address, flags | SQLITE_OPEN_URI);
             sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            if (sideFilesUsable) execute("PRAGMA locking_mode = EXCLUSIVE");
+            if (withoutLocks) execute("PRAGMA locking_mode = EXCLUSIVE");
             values = readAll();
         } catch (const SqliteError&) {
-            values.clear();
+            values.reset();
         }
         database_.reset();
         return values;

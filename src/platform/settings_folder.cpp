@@ -202,6 +202,56 @@ fs::path setAside(const fs::path& file, std::error_code& error) {
     return {};
 }
 
+namespace {
+
+/// Through descriptors that are checked as SQLite's are, so that a pipe put at the path is not waited for.
+bool copyFile(const fs::path& from, const fs::path& to) {
+    const int source = openUnlessOdd(from.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (source < 0) return false;
+    const int target = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool copied = target >= 0;
+    char block[65536];
+    while (copied) {
+        const ssize_t read = ::read(source, block, sizeof block);
+        if (read == 0) break;
+        if (read < 0) {
+            copied = errno == EINTR;
+            continue;
+        }
+        for (ssize_t written = 0; copied && written < read;) {
+            const ssize_t wrote = ::write(target, block + written, static_cast<size_t>(read - written));
+            if (wrote > 0)
+                written += wrote;
+            else
+                copied = wrote < 0 && errno == EINTR;
+        }
+    }
+    close(source);
+    if (target >= 0 && close(target) != 0) copied = false;
+    return copied;
+}
+
+}  // namespace
+
+PrivateCopy::PrivateCopy(const fs::path& file) {
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "velzar-settings-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) return;
+    folder_ = folder;
+    const fs::path copy = folder_ / file.filename();
+    if (!copyFile(file, copy)) return;
+    // The index of a log is shared memory among those that use the file, and is made again from the log.
+    for (const char* ending : {"-wal", "-journal"}) {
+        if (taken(withEnding(file, ending)) && !copyFile(withEnding(file, ending), withEnding(copy, ending))) return;
+    }
+    file_ = copy;
+}
+
+PrivateCopy::~PrivateCopy() {
+    std::error_code ignored;
+    if (!folder_.empty()) fs::remove_all(folder_, ignored);
+}
+
 bool setAsideIsUnfinished(const fs::path& file) {
     return !taken(file) && taken(replacementOf(file));
 }

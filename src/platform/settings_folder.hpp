@@ -78,6 +78,24 @@ void removeWithSideFiles(const std::filesystem::path& file);
 /// file stays where it is.
 std::filesystem::path setAside(const std::filesystem::path& file, std::error_code& error);
 
+/// A copy of a file and of the log or journal beside it, in a folder of its own that only this program uses and that
+/// is removed with it. SQLite may replay the log there, or undo a save that was cut off, where the file's own folder
+/// may not be written or another program holds the file.
+class PrivateCopy {
+public:
+    explicit PrivateCopy(const std::filesystem::path& file);
+    PrivateCopy(const PrivateCopy&) = delete;
+    PrivateCopy& operator=(const PrivateCopy&) = delete;
+    ~PrivateCopy();
+
+    /// Empty where the copy could not be made.
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+};
+
 /// Whether a copy was ended after it moved a damaged file from there and before the replacement took its place.
 bool setAsideIsUnfinished(const std::filesystem::path& file);
 
