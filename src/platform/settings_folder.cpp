@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include <fcntl.h>
@@ -66,6 +67,52 @@ std::string oddKindOf(const fs::path& path, bool folder) {
     return fmt::format("{}{}, not {}", link ? "a link to " : "", kind, folder ? "a folder" : "a regular file");
 }
 
+std::string oddFilesAt(const fs::path& file) {
+    const fs::path folder = absolutePath(file).parent_path();
+    if (std::string kind = oddKindOf(folder, true); !kind.empty()) return folder.string() + " is " + kind;
+    std::string kind = oddKindOf(file, false);
+    if (!kind.empty()) return "it is " + kind;
+    const fs::path real = whereItLeads(file);
+    for (const char* ending : sideFileEndings) {
+        const fs::path side = real.string() + ending;
+        if (kind = oddKindOf(side, false); !kind.empty()) return side.string() + " is " + kind;
+    }
+    return "";
+}
+
+bool isReadOnly(const fs::path& file) {
+    const fs::path absolute = absolutePath(file);
+    return access(absolute.c_str(), F_OK) == 0 && access(absolute.c_str(), W_OK) != 0;
+}
+
+bool mayWrite(const fs::path& file) {
+    return whyNotWritable(file).empty();
+}
+
+std::string whyNotWritable(const fs::path& file) {
+    // SQLite makes the side files beside what a link leads to.
+    const fs::path real = absolutePath(whereItLeads(file));
+    const std::string where = real == absolutePath(file) ? "it" : real.string() + ", where it leads,";
+    if (access(real.c_str(), F_OK) == 0 && access(real.c_str(), W_OK) != 0) {
+        return fmt::format("{} may not be written: {}", where, std::strerror(errno));
+    }
+    if (access(real.parent_path().c_str(), W_OK) != 0) {
+        return fmt::format("{} may not be written: {}", real.parent_path().string(), std::strerror(errno));
+    }
+    return "";
+}
+
+std::string whyFolderIsNotThere(const fs::path& folder) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    // A folder above that may not be searched hides whether it is there.
+    if (error && error != std::errc::no_such_file_or_directory) {
+        return fmt::format("its folder cannot be reached: {}", error.message());
+    }
+    if (fs::is_directory(status) || fs::create_directories(folder, error) || !error) return "";
+    return fmt::format("its folder cannot be made: {}", error.message());
+}
+
 int openUnlessOdd(const char* path, int flags, int mode) {
     const int descriptor = open(path, flags | O_NONBLOCK, static_cast<mode_t>(mode));
     if (descriptor < 0) return descriptor;
@@ -113,7 +160,12 @@ bool renameUnlessTaken(const fs::path& from, const fs::path& to, std::error_code
         error.assign(errno, std::generic_category());
         return false;
     }
-    unlink(from.c_str());
+    if (unlink(from.c_str()) != 0) {
+        // Under both names it would be taken for moved, and still be found where it was.
+        error.assign(errno, std::generic_category());
+        unlink(to.c_str());
+        return false;
+    }
     return true;
 }
 
@@ -135,34 +187,13 @@ fs::path asideName(const fs::path& file, int number) {
 
 constexpr int asideNames = 1000;
 
-/// Without it a rename may be lost to a power cut, while the file that it named is not.
+/// Without it a rename may be lost to a power cut, while the file that it named is not. One that is lost leaves the
+/// damaged file where the next start sets it aside again, or the replacement where it ends the move.
 void syncFolder(const fs::path& folder) {
     const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     fsync(descriptor);
     close(descriptor);
-}
-
-/// A damaged file's side files go where it went. One left beside the replacement would be taken for its own: SQLite
-/// would replay a stale log or journal into it.
-void moveSideFiles(const fs::path& file, const fs::path& aside) {
-    for (const char* ending : sideFileEndings) {
-        std::error_code error;
-        if (taken(withEnding(file, ending)))
-            renameUnlessTaken(withEnding(file, ending), withEnding(aside, ending), error);
-    }
-}
-
-}  // namespace
-
-fs::path replacementOf(const fs::path& file) {
-    return file.string() + ".new";
-}
-
-void removeWithSideFiles(const fs::path& file) {
-    std::error_code ignored;
-    fs::remove(file, ignored);
-    for (const char* ending : sideFileEndings) fs::remove(withEnding(file, ending), ignored);
 }
 
 /// The highest number that a ".damaged" name at that path, or one of its side files, has; 0 for none.
@@ -176,6 +207,49 @@ int highestAsideNumber(const fs::path& file) {
         }
     }
     return highest;
+}
+
+/// Moves the side files left at the file's name to where the damaged file went and, where `removeRest`, removes those
+/// that cannot go there: the replacement holds what they held. One left beside the replacement would be taken for its
+/// own, and SQLite would replay a stale log or journal into it, so only then is the replacement given the name. Gives
+/// why not, and then all stays where a later try finds it and ends the move.
+std::error_code putReplacementInPlace(const fs::path& file, const fs::path& aside, bool removeRest) {
+    std::error_code error;
+    for (const char* ending : sideFileEndings) {
+        const fs::path side = withEnding(file, ending);
+        if (!taken(side)) continue;
+        std::error_code failed;
+        if (!aside.empty() && renameUnlessTaken(side, withEnding(aside, ending), failed)) continue;
+        if (removeRest && !failed && fs::remove(side, failed)) continue;
+        if (!error) error = failed ? failed : std::make_error_code(std::errc::file_exists);
+    }
+    if (error) return error;
+    // Nothing but this copy, which holds the folder, makes the file now; another program that did keeps it.
+    renameUnlessTaken(replacementOf(file), file, error);
+    return error;
+}
+
+/// For the one failure of a move that no call gives.
+const std::error_category& settingsFolderCategory() {
+    static const struct : std::error_category {
+        const char* name() const noexcept override { return "settings folder"; }
+        std::string message(int /*condition*/) const override {
+            return fmt::format("every name from .damaged to .damaged{} is taken", asideNames - 1);
+        }
+    } category;
+    return category;
+}
+
+}  // namespace
+
+fs::path replacementOf(const fs::path& file) {
+    return file.string() + ".new";
+}
+
+void removeWithSideFiles(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    for (const char* ending : sideFileEndings) fs::remove(withEnding(file, ending), ignored);
 }
 
 fs::path setAside(const fs::path& file, std::error_code& error) {
@@ -192,14 +266,26 @@ fs::path setAside(const fs::path& file, std::error_code& error) {
             if (error) return {};
             continue;
         }
-        moveSideFiles(file, aside);
-        // Nothing but this copy, which holds the folder, makes the file now; another program that did keeps it.
-        renameUnlessTaken(replacementOf(file), file, error);
+        error = putReplacementInPlace(file, aside, false);
         syncFolder(file.parent_path());
         return aside;
     }
-    error = std::make_error_code(std::errc::file_exists);
+    error.assign(1, settingsFolderCategory());
     return {};
+}
+
+bool setAsideIsUnfinished(const fs::path& file) {
+    return !taken(file) && taken(replacementOf(file));
+}
+
+fs::path endUnfinishedSetAside(const fs::path& file, std::error_code& error) {
+    if (!setAsideIsUnfinished(file)) return {};
+    // The side files left behind belong to the damaged file that was moved last, before them.
+    const int newest = highestAsideNumber(file);
+    const fs::path aside = newest > 0 ? asideName(file, newest) : fs::path();
+    error = putReplacementInPlace(file, aside, true);
+    syncFolder(file.parent_path());
+    return aside;
 }
 
 namespace {
@@ -250,24 +336,6 @@ PrivateCopy::PrivateCopy(const fs::path& file) {
 PrivateCopy::~PrivateCopy() {
     std::error_code ignored;
     if (!folder_.empty()) fs::remove_all(folder_, ignored);
-}
-
-bool setAsideIsUnfinished(const fs::path& file) {
-    return !taken(file) && taken(replacementOf(file));
-}
-
-fs::path endUnfinishedSetAside(const fs::path& file) {
-    if (!setAsideIsUnfinished(file)) return {};
-    // The side files left behind belong to the damaged file that was moved last, before them.
-    const int newest = highestAsideNumber(file);
-    if (newest > 0) moveSideFiles(file, asideName(file, newest));
-    // The replacement holds what they held.
-    std::error_code ignored;
-    for (const char* ending : sideFileEndings) fs::remove(withEnding(file, ending), ignored);
-    std::error_code error;
-    renameUnlessTaken(replacementOf(file), file, error);
-    syncFolder(file.parent_path());
-    return newest > 0 ? asideName(file, newest) : fs::path();
 }
 
 }  // namespace velzar

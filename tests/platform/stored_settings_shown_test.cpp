@@ -16,6 +16,7 @@
 
 #include "platform/settings_file.hpp"
 #include "support/folders.hpp"
+#include "support/log_capture.hpp"
 
 namespace velzar {
 namespace {
@@ -167,7 +168,7 @@ private:
 };
 
 /// What the child reports.
-enum Outcome { shownWhole = 0, bestNotShown = 10, settingNotShown = 11, cannotBeMade = 12, threw = 13 };
+enum Outcome { shownWhole = 0, bestNotShown = 10, settingNotShown = 11, cannotBeMade = 12, threw = 13, untrue = 14 };
 
 /// In a child process, which may then be another user or have a mount of its own.
 Outcome startAs(const fs::path& folder, Access access) {
@@ -187,13 +188,20 @@ Outcome startAs(const fs::path& folder, Access access) {
         other = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
         if (flock(other, LOCK_EX) != 0) return cannotBeMade;
     }
+    // What may not be written is named, with the system's reason; a lock is only waited for.
+    const char* const reason = access == Access::readOnlyMount     ? "may not be written: Read-only file system"
+                               : access >= Access::folderOfAnother ? "may not be written: Permission denied"
+                                                                   : nullptr;
+    const LogCapture log;
     try {
         const auto store = openSettingsFile(folder);
         if (store->getFloat("menu.lights") != 0) return settingNotShown;
-        const float best = store->getFloat("best").value_or(-1);
-        std::printf("best shown: %g\n", best);
-        std::fflush(stdout);
-        if (best != (fs::exists(folder / "expect20") ? 20 : 30)) return bestNotShown;
+        if (store->getFloat("best") != (fs::exists(folder / "expect20") ? 20 : 30)) return bestNotShown;
+        if (log.errors.size() != (reason ? 1u : 0u) || (reason && !log.contains(reason)) ||
+            log.contains("No such file")) {
+            for (const std::string& line : log.lines) std::fprintf(stderr, "%s\n", line.c_str());
+            return untrue;
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return threw;
@@ -237,6 +245,7 @@ TEST_P(StoredSettings, AreShownAtTheStartInEveryStateOfTheFileAndItsFolder) {
     if (outcome == cannotBeMade) GTEST_SKIP() << "this machine does not let a process mount a folder read-only";
     EXPECT_EQ(outcome, shownWhole) << (outcome == bestNotShown      ? "the stored best time was not shown"
                                        : outcome == settingNotShown ? "the stored setting was not shown"
+                                       : outcome == untrue          ? "its line did not say what stops the saves"
                                                                     : "the start threw or was killed");
     EXPECT_FALSE(fs::exists(folder / "settings.db.damaged")) << "a healthy file was set aside";
 }
