@@ -213,53 +213,72 @@ private:
     static inline const char* sql_ = nullptr;
 };
 
-/// Counts the syncs of write-ahead logs, in front of the file system that SQLite uses.
-class WalSyncs {
+/// Counts the syncs of the files that SQLite writes, by the ending of their names, in front of the file system that it
+/// uses.
+class Syncs {
 public:
-    WalSyncs() {
+    Syncs() {
         real_ = sqlite3_vfs_find(nullptr);
         counting_ = *real_;
-        counting_.zName = "counting-wal-syncs";
+        counting_.zName = "counting-syncs";
         counting_.xOpen = open;
         sqlite3_vfs_register(&counting_, 1);
     }
-    WalSyncs(const WalSyncs&) = delete;
-    WalSyncs& operator=(const WalSyncs&) = delete;
-    ~WalSyncs() {
+    Syncs(const Syncs&) = delete;
+    Syncs& operator=(const Syncs&) = delete;
+    ~Syncs() {
         sqlite3_vfs_register(real_, 1);
         sqlite3_vfs_unregister(&counting_);
+        files_.clear();
     }
 
-    int count() const { return count_; }
-    /// Writes to a log since its last sync, which a power cut may take.
-    int unsynced() const { return unsynced_; }
+    /// Of the files whose names end so.
+    int count(std::string_view ending) const { return sum(ending, &Counts::syncs); }
+    /// Writes to those files since their last sync, which a power cut may take.
+    int unsynced(std::string_view ending) const { return sum(ending, &Counts::unsynced); }
 
 private:
+    struct Counts {
+        int syncs = 0;
+        int unsynced = 0;
+    };
+
+    int sum(std::string_view ending, int Counts::*counted) const {
+        int total = 0;
+        for (const auto& [name, counts] : counts_) {
+            if (name.ends_with(ending)) total += counts.*counted;
+        }
+        return total;
+    }
+
     static int open(sqlite3_vfs* /*vfs*/, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
         const int result = real_->xOpen(real_, name, file, flags, outFlags);
-        if (result == SQLITE_OK && (flags & SQLITE_OPEN_WAL) && file->pMethods) {
-            realMethods_ = file->pMethods;
-            methods_ = *realMethods_;
-            methods_.xSync = [](sqlite3_file* log, int syncFlags) {
-                ++count_;
-                unsynced_ = 0;
-                return realMethods_->xSync(log, syncFlags);
+        if (result != SQLITE_OK || !file->pMethods || !name) return result;
+        // Files of different kinds have methods of their own.
+        files_[file] = {fs::path(name).filename().string(), file->pMethods};
+        auto [wrapped, added] = wrapped_.try_emplace(file->pMethods, *file->pMethods);
+        if (added) {
+            wrapped->second.xSync = [](sqlite3_file* opened, int syncFlags) {
+                const auto& [fileName, methods] = files_.at(opened);
+                ++counts_[fileName].syncs;
+                counts_[fileName].unsynced = 0;
+                return methods->xSync(opened, syncFlags);
             };
-            methods_.xWrite = [](sqlite3_file* log, const void* data, int size, sqlite3_int64 offset) {
-                ++unsynced_;
-                return realMethods_->xWrite(log, data, size, offset);
+            wrapped->second.xWrite = [](sqlite3_file* opened, const void* data, int size, sqlite3_int64 offset) {
+                const auto& [fileName, methods] = files_.at(opened);
+                ++counts_[fileName].unsynced;
+                return methods->xWrite(opened, data, size, offset);
             };
-            file->pMethods = &methods_;
         }
+        file->pMethods = &wrapped->second;
         return result;
     }
 
     static inline sqlite3_vfs* real_ = nullptr;
     static inline sqlite3_vfs counting_{};
-    static inline const sqlite3_io_methods* realMethods_ = nullptr;
-    static inline sqlite3_io_methods methods_{};
-    static inline int count_ = 0;
-    static inline int unsynced_ = 0;
+    static inline std::map<sqlite3_file*, std::pair<std::string, const sqlite3_io_methods*>> files_;
+    static inline std::map<const sqlite3_io_methods*, sqlite3_io_methods> wrapped_;
+    static inline std::map<std::string, Counts> counts_;
 };
 
 /// Ends this process at the chosen one of the writes, syncs, truncations, opens and deletions that SQLite makes, and so
@@ -895,23 +914,23 @@ TEST(SettingsFile, AFrameThatOpensTheFileLateWaitsForAllItsLocksNoLongerThanForO
 
 TEST(SettingsFile, ProgressIsSyncedAtEachCommitAndSettingsAreNot) {
     const TemporaryFolder folder;
-    const WalSyncs syncs;
+    const Syncs syncs;
     const auto store = openSettingsFile(folder.path());
     // The log's header is synced when it is first written.
     store->setFloat("menu", 1);
     store->save();
-    const int atStart = syncs.count();
+    const int atStart = syncs.count("settings.db-wal");
 
     store->setFloat("menu", 2);
     store->save();
-    EXPECT_EQ(syncs.count(), atStart);
+    EXPECT_EQ(syncs.count("settings.db-wal"), atStart);
     store->setFloat("best", 30);
     EXPECT_TRUE(store->saveIf(isLowerThanStored(30)));
-    EXPECT_GT(syncs.count(), atStart);
-    const int afterBest = syncs.count();
+    EXPECT_GT(syncs.count("settings.db-wal"), atStart);
+    const int afterBest = syncs.count("settings.db-wal");
     store->setFloat("menu", 3);
     store->save();
-    EXPECT_EQ(syncs.count(), afterBest);
+    EXPECT_EQ(syncs.count("settings.db-wal"), afterBest);
 }
 
 TEST(SettingsFile, WhatIsCarriedOverFromADamagedFileIsSynced) {
@@ -922,17 +941,19 @@ TEST(SettingsFile, WhatIsCarriedOverFromADamagedFileIsSynced) {
         store->save();
     }
     forbidWrites(folder.path() / "settings.db");
-    const WalSyncs syncs;
+    const Syncs syncs;
     const LogCapture log;
     const auto store = openSettingsFile(folder.path());
     ASSERT_TRUE(log.contains("it was moved to"));
     EXPECT_EQ(store->getFloat("best"), 30);
-    EXPECT_GT(syncs.count(), 0);
-    EXPECT_EQ(syncs.unsynced(), 0) << "the carried values wait for a sync";
+    // Written in the replacement before it took the name, and its journal.
+    EXPECT_GT(syncs.count("settings.db.new"), 0);
+    EXPECT_EQ(syncs.unsynced("settings.db.new") + syncs.unsynced("settings.db.new-journal"), 0)
+        << "the carried values wait for a sync";
     // As a setting's commit does.
     store->setFloat("menu", 1);
     store->save();
-    EXPECT_GT(syncs.unsynced(), 0);
+    EXPECT_GT(syncs.unsynced("settings.db-wal"), 0);
 }
 
 TEST(SettingsFile, WhatADamagedFileHeldStaysWhereTheNextStartFindsItUntilItsReplacementHoldsIt) {
