@@ -306,10 +306,11 @@ bool copyFile(const fs::path& from, const fs::path& to) {
         }
         for (ssize_t written = 0; copied && written < read;) {
             const ssize_t wrote = ::write(target, block + written, static_cast<size_t>(read - written));
-            if (wrote > 0)
+            if (wrote > 0) {
                 written += wrote;
-            else
+            } else {
                 copied = wrote < 0 && errno == EINTR;
+            }
         }
     }
     close(source);

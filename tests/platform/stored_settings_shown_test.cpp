@@ -54,14 +54,18 @@ struct Case {
     Access access;
 };
 
-std::string nameOf(const testing::TestParamInfo<Case>& info) {
+std::string nameOf(const Case& shown) {
     static const char* const besides[] = {"Nothing",         "EmptyLog",     "LogWithASave",
                                           "LogWithoutIndex", "EmptyJournal", "HotJournal"};
     static const char* const accesses[] = {"Writable",      "SharedLock",   "ReservedLock",    "PendingLock",
                                            "ExclusiveLock", "AnotherCopy",  "FolderOfAnother", "ReadOnlyOfAnother",
                                            "ReadOnlyFile",  "ReadOnlyMount"};
-    return std::string(info.param.log ? "Wal" : "Journal") + besides[static_cast<int>(info.param.beside)] +
-           accesses[static_cast<int>(info.param.access)];
+    return std::string(shown.log ? "Wal" : "Journal") + besides[static_cast<int>(shown.beside)] +
+           accesses[static_cast<int>(shown.access)];
+}
+
+void PrintTo(const Case& shown, std::ostream* stream) {
+    *stream << nameOf(shown);
 }
 
 void run(sqlite3* database, const char* sql) {
@@ -273,7 +277,8 @@ std::vector<Case> everyCase() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryState, StoredSettings, testing::ValuesIn(everyCase()), nameOf);
+INSTANTIATE_TEST_SUITE_P(EveryState, StoredSettings, testing::ValuesIn(everyCase()),
+                         [](const testing::TestParamInfo<Case>& row) { return nameOf(row.param); });
 
 }  // namespace
 }  // namespace velzar
