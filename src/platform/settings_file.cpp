@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -211,62 +212,94 @@ private:
     /// Opens the file, setting it aside where it is damaged, and gives what it holds. A file that cannot be used at all
     /// gives `leaveAlone_`, and one that cannot be opened now leaves the store to try again later.
     std::optional<SqliteError> openFile(SettingsValues& stored) {
-        if (const std::string odd = oddFiles(); !odd.empty()) {
+        if (const std::string odd = oddFilesAt(file_); !odd.empty()) {
             leaveAlone_ = true;
             return SqliteError(SQLITE_CANTOPEN, odd.c_str());
         }
-        // The reason that the folder could not be made says more than that the file could not be opened.
-        std::error_code notMade;
-        if (!file_.parent_path().empty() && !fs::create_directories(file_.parent_path(), notMade) && notMade) {
-            return SqliteError(SQLITE_CANTOPEN, ("its folder cannot be made: " + notMade.message()).c_str());
-        }
-        std::optional<SqliteError> error;
+        if (std::optional<SqliteError> notMade = makeFolder()) return notMade;
         // Another copy may set the file aside at the same moment, and then this one opens the file that it made.
+        std::optional<SqliteError> error;
         for (int tries = 0; tries < 3; ++tries) {
-            untrusted_ = false;
-            // Followed once, so that the folder locked is the one whose file is examined and moved.
-            const fs::path real = realFile();
-            std::optional<FileIdentity> examined;
-            bool unfinished = false;
-            {
-                const FolderLock lock(real.parent_path(), false, waitUntil_);
-                if (!lock.held()) return SqliteError(SQLITE_BUSY);
-                // Opened now, SQLite would make an empty file where the replacement of a damaged one belongs.
-                unfinished = setAsideIsUnfinished(real);
-                if (!unfinished) {
-                    examined = identityOf(real);
-                    error = tryToOpen(stored);
-                }
-            }
-            if (unfinished) {
-                const FolderLock whole(real.parent_path(), true, waitUntil_);
-                if (!whole.held()) return SqliteError(SQLITE_BUSY);
-                // The copy that moved it was ended before it could say so.
-                if (const fs::path aside = endUnfinishedSetAside(real); !aside.empty()) {
-                    Log::warning(fmt::format("{}: {}was damaged, and was moved to {}", file_.string(),
-                                             real == file_ ? "it " : real.string() + ", where it leads, ",
-                                             aside.string()));
-                }
-                continue;
-            }
-            if (!error) return error;
-            if (!error->meansDamage()) {
-                leaveAlone_ = isReadOnly();
-                return error;
-            }
-            untrusted_ = !error->refusesWrites;
-            // Held until the new file holds what is carried over: a copy that stored a time in it first would keep
-            // that time, even where the carried one is better.
-            const FolderLock whole(real.parent_path(), true, waitUntil_);
-            if (!whole.held()) return error;
-            // Otherwise another copy of the game has set it aside, and may have made a new one already.
-            if (!examined || identityOf(real) != examined) continue;
-            if (error->refusesWrites) carried_ = readWithoutLocks(real);
-            if (std::optional<SqliteError> failed = replace(real, *error)) return failed;
-            untrusted_ = false;
-            return tryToOpen(stored);
+            Attempt attempt = openOnce(stored);
+            error = std::move(attempt.error);
+            if (!attempt.again) return error;
         }
-        return error;
+        return error ? error : SqliteError(SQLITE_BUSY);
+    }
+
+    /// The reason that the folder could not be made says more than that the file could not be opened.
+    std::optional<SqliteError> makeFolder() const {
+        if (file_.parent_path().empty()) return std::nullopt;
+        const std::string why = whyFolderIsNotThere(file_.parent_path());
+        if (why.empty()) return std::nullopt;
+        return SqliteError(SQLITE_CANTOPEN, why.c_str());
+    }
+
+    struct Attempt {
+        bool again;  ///< Another copy moved the file meanwhile.
+        std::optional<SqliteError> error;
+    };
+
+    Attempt openOnce(SettingsValues& stored) {
+        untrusted_ = false;
+        // Followed once, so that the folder locked is the one whose file is examined and moved.
+        const fs::path real = realFile();
+        std::optional<FileIdentity> examined;
+        std::optional<SqliteError> error;
+        bool unfinished = false;
+        {
+            const FolderLock lock(real.parent_path(), false, waitUntil_);
+            if (!lock.held()) return {false, SqliteError(SQLITE_BUSY)};
+            // Opened now, SQLite would make an empty file where the replacement of a damaged one belongs.
+            unfinished = setAsideIsUnfinished(real);
+            if (!unfinished) {
+                examined = identityOf(real);
+                error = tryToOpen(stored);
+            }
+        }
+        // The move is ended under the whole lock, which this copy cannot take while it holds a share of it.
+        if (unfinished) return endMove(real);
+        if (!error) return {false, std::nullopt};
+        if (!error->meansDamage()) {
+            leaveAlone_ = isReadOnly(file_);
+            return {false, error};
+        }
+        untrusted_ = !error->refusesWrites;
+        // Held until the new file holds what is carried over: a copy that stored a time in it first would keep that
+        // time, even where the carried one is better.
+        const FolderLock whole(real.parent_path(), true, waitUntil_);
+        if (!whole.held()) return {false, error};
+        // Otherwise another copy of the game has set it aside, and may have made a new one already.
+        if (!examined || identityOf(real) != examined) return {true, error};
+        if (error->refusesWrites) carried_ = readWithoutLocks(real);
+        if (std::optional<SqliteError> failed = replace(real, *error)) return {false, failed};
+        untrusted_ = false;
+        return {false, tryToOpen(stored)};
+    }
+
+    /// A copy, this one or another, moved a damaged file and could not give its replacement the name.
+    Attempt endMove(const fs::path& real) {
+        const FolderLock whole(real.parent_path(), true, waitUntil_);
+        if (!whole.held()) return {false, SqliteError(SQLITE_BUSY)};
+        std::error_code notEnded;
+        const fs::path aside = endUnfinishedSetAside(real, notEnded);
+        if (notEnded) return {false, stillUnfinished(real, notEnded)};
+        // Unless this copy said so, the copy that moved it was ended before it could.
+        if (!aside.empty() && aside != announced_) {
+            Log::warning(fmt::format("{}: {}was damaged, and was moved to {}", file_.string(),
+                                     real == file_ ? "it " : real.string() + ", where it leads, ", aside.string()));
+        }
+        return {true, std::nullopt};
+    }
+
+    /// Until the replacement of a damaged file can take its name, the store plays from what it holds, which a later
+    /// try, or the next start, puts in place.
+    SqliteError stillUnfinished(const fs::path& real, const std::error_code& why) {
+        const fs::path made = replacementOf(real);
+        if (carried_.empty()) carried_ = readWithoutLocks(made);
+        return SqliteError(SQLITE_CANTOPEN, fmt::format("{}, which holds what it held, cannot be given its name: {}",
+                                                        made.string(), why.message())
+                                                .c_str());
     }
 
     /// Where the file is: a link is followed, since SQLite works where it leads, and so a damaged file is set aside
@@ -285,7 +318,7 @@ private:
         try {
             connect(absolutePath(made).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
             carryOver();
-            // Into the file itself, so that it can take the name alone.
+            // A new file has it already; the commit is then in the file itself, which can take the name alone.
             Statement mode(database_.get(), "PRAGMA journal_mode = DELETE");
             if (!mode.nextRow() || mode.bytes(0) != "delete") throw SqliteError(SQLITE_BUSY);
             mode.run();
@@ -299,40 +332,22 @@ private:
         const fs::path aside = setAside(damaged, error);
         if (aside.empty()) {
             removeWithSideFiles(made);
-            return reason;
+            return SqliteError(reason.extendedCode,
+                               fmt::format("{}; it cannot be moved aside: {}", reason.what(), error.message()).c_str());
         }
-        carried_.clear();
         if (damaged == file_) {
             Log::warning(fmt::format("{}: {}; it was moved to {}", file_.string(), reason.what(), aside.string()));
         } else {
             Log::warning(fmt::format("{}: {}; {}, where it leads, was moved to {}", file_.string(), reason.what(),
                                      damaged.string(), aside.string()));
         }
+        announced_ = aside;
+        if (error) return stillUnfinished(damaged, error);
+        carried_.clear();
         return std::nullopt;
     }
 
-    /// Anything at the file's path, its side files' or its folder's that is not a regular file or a folder.
-    std::string oddFiles() const {
-        const fs::path folder = absolutePath(file_).parent_path();
-        if (std::string kind = oddKindOf(folder, true); !kind.empty()) return folder.string() + " is " + kind;
-        std::string kind = oddKindOf(file_, false);
-        if (!kind.empty()) return "it is " + kind;
-        const fs::path real = whereItLeads(file_);
-        for (const char* ending : sideFileEndings) {
-            const fs::path side = real.string() + ending;
-            if (kind = oddKindOf(side, false); !kind.empty()) return side.string() + " is " + kind;
-        }
-        return "";
-    }
-
-    /// A file that exists and may not be written, which is read and left as it is.
-    bool isReadOnly() const {
-        const fs::path file = absolutePath(file_);
-        return access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0;
-    }
-
-    /// What was carried over from a damaged file goes in first, beside what another copy of the game may have stored
-    /// there since.
+    /// Opens the file as the store uses it, in the log's mode, and reads what it holds.
     std::optional<SqliteError> tryToOpen(SettingsValues& stored) {
         try {
             connect(absolutePath(file_).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -349,11 +364,21 @@ private:
             sqlite3_wal_autocheckpoint(database_.get(), longestLog);
             sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
             return std::nullopt;
-        } catch (SqliteError& error) {
-            error.refusesWrites = error.extendedCode == SQLITE_READONLY && mayWrite();
+        } catch (const SqliteError& error) {
             database_.reset();
-            return error;
+            SqliteError explained = explain(error);
+            explained.refusesWrites = error.extendedCode == SQLITE_READONLY && mayWrite(file_);
+            return explained;
         }
+    }
+
+    /// SQLite gives the reason of the last call that failed, which may be the search for a side file that it could not
+    /// make, where the file or its folder may not be written.
+    SqliteError explain(const SqliteError& error) const {
+        if (error.code != SQLITE_CANTOPEN && error.code != SQLITE_READONLY) return error;
+        const std::string why = whyNotWritable(file_);
+        if (why.empty()) return error;
+        return SqliteError(error.extendedCode, fmt::format("{}: {}", sqlite3_errstr(error.extendedCode), why).c_str());
     }
 
     /// SQLite runs no busy handler for this switch: another program's write lock on a file without a log refuses it
@@ -372,7 +397,6 @@ private:
 
     /// The carried values are progress too, and the file set aside is never read again: they are synced as it is.
     void carryOver() {
-        useLog();
         execute("PRAGMA synchronous = FULL");
         execute("BEGIN IMMEDIATE");
         execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
@@ -401,11 +425,6 @@ private:
         }
     }
 
-    bool mayWrite() const {
-        const fs::path file = absolutePath(file_);
-        return access(file.c_str(), W_OK) == 0 && access(file.parent_path().c_str(), W_OK) == 0;
-    }
-
     int dataVersion() {
         Statement version(database_.get(), "PRAGMA data_version");
         return version.nextRow() ? static_cast<int>(version.integer(0)) : 0;
@@ -431,24 +450,47 @@ private:
 
     /// For a file that cannot be opened as the store does: another program may hold it, or a read-only or full disk
     /// refuses the side files that even reading needs. The player still gets the best times as they are stored, with
-    /// what the log holds: without locks SQLite keeps the log's index in memory and makes no side file. Only where a
-    /// side file is not what it should be is it passed over, and the file read as it stands.
+    /// what the log holds, and without a save that was cut off. Without locks SQLite keeps the log's index in memory
+    /// and makes no side file, but it still needs the log of a file in that mode, and to undo what a journal holds:
+    /// where that cannot be, a file with nothing beside it is read as it stands, and one with a log or a journal in a
+    /// private copy of the three. Only where a side file is not what it should be is it passed over, and the file read
+    /// as it stands.
     SettingsValues readWithoutLocks(const fs::path& file) {
-        SettingsValues values;
-        if (!oddKindOf(file, false).empty()) return values;
+        if (!oddKindOf(file, false).empty()) return {};
         const fs::path real = whereItLeads(file);
         const bool sideFilesUsable = std::ranges::none_of(
             sideFileEndings, [&](const char* ending) { return !oddKindOf(real.string() + ending, false).empty(); });
+        const std::string address = addressOf(absolutePath(file));
+        if (!sideFilesUsable) return readAt(address + "?immutable=1", false).value_or(SettingsValues());
+        if (std::optional<SettingsValues> values = readAt(address + "?vfs=unix-none", true)) return *values;
+        const bool nothingBeside = std::ranges::none_of(sideFileEndings, [&](const char* ending) {
+            std::error_code missing;
+            const std::uintmax_t size = fs::file_size(real.string() + ending, missing);
+            return !missing && size > 0;
+        });
+        if (nothingBeside) return readAt(address + "?immutable=1", false).value_or(SettingsValues());
+        const PrivateCopy copy(real);
+        if (copy.file().empty()) return {};
+        return readAt(addressOf(copy.file()), false, SQLITE_OPEN_READWRITE).value_or(SettingsValues());
+    }
+
+    static std::string addressOf(const fs::path& file) {
         std::string address = "file:";
-        for (const unsigned char c : absolutePath(file).string()) address += fmt::format("%{:02x}", c);
+        for (const unsigned char c : file.string()) address += fmt::format("%{:02x}", c);
+        return address;
+    }
+
+    /// Nothing where the file cannot be read so.
+    std::optional<SettingsValues> readAt(const std::string& address, bool withoutLocks,
+                                         int flags = SQLITE_OPEN_READONLY) {
+        std::optional<SettingsValues> values;
         try {
-            connect(address + (sideFilesUsable ? "?vfs=unix-none" : "?immutable=1"),
-                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            connect(address, flags | SQLITE_OPEN_URI);
             sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            if (sideFilesUsable) execute("PRAGMA locking_mode = EXCLUSIVE");
+            if (withoutLocks) execute("PRAGMA locking_mode = EXCLUSIVE");
             values = readAll();
         } catch (const SqliteError&) {
-            values.clear();
+            values.reset();
         }
         database_.reset();
         return values;
@@ -493,11 +535,12 @@ private:
             write(settle(readIfChanged()));
             execute("COMMIT");
             if (mustLast) execute("PRAGMA synchronous = NORMAL");
-        } catch (const SqliteError& error) {
+        } catch (const SqliteError& failed) {
             sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_exec(database_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
             // The store may have taken in what it meant to write, which the file now lacks.
             if (begun) knownVersion_.reset();
+            const SqliteError error = explain(failed);
             lastFailure_ = error;
             reportUnlessBusy(error);
             return false;
@@ -546,6 +589,8 @@ private:
     SettingsValues carried_;
     /// For a file that is read-only or not a file at all: the store goes on in memory and never writes it.
     bool leaveAlone_ = false;
+    /// Where this store said that it moved a damaged file.
+    fs::path announced_;
     /// While the file at the path has failed its check, and so is not read.
     bool untrusted_ = false;
     std::chrono::steady_clock::time_point waitUntil_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include <fcntl.h>
@@ -66,6 +67,52 @@ std::string oddKindOf(const fs::path& path, bool folder) {
     return fmt::format("{}{}, not {}", link ? "a link to " : "", kind, folder ? "a folder" : "a regular file");
 }
 
+std::string oddFilesAt(const fs::path& file) {
+    const fs::path folder = absolutePath(file).parent_path();
+    if (std::string kind = oddKindOf(folder, true); !kind.empty()) return folder.string() + " is " + kind;
+    std::string kind = oddKindOf(file, false);
+    if (!kind.empty()) return "it is " + kind;
+    const fs::path real = whereItLeads(file);
+    for (const char* ending : sideFileEndings) {
+        const fs::path side = real.string() + ending;
+        if (kind = oddKindOf(side, false); !kind.empty()) return side.string() + " is " + kind;
+    }
+    return "";
+}
+
+bool isReadOnly(const fs::path& file) {
+    const fs::path absolute = absolutePath(file);
+    return access(absolute.c_str(), F_OK) == 0 && access(absolute.c_str(), W_OK) != 0;
+}
+
+bool mayWrite(const fs::path& file) {
+    return whyNotWritable(file).empty();
+}
+
+std::string whyNotWritable(const fs::path& file) {
+    // SQLite makes the side files beside what a link leads to.
+    const fs::path real = absolutePath(whereItLeads(file));
+    const std::string where = real == absolutePath(file) ? "it" : real.string() + ", where it leads,";
+    if (access(real.c_str(), F_OK) == 0 && access(real.c_str(), W_OK) != 0) {
+        return fmt::format("{} may not be written: {}", where, std::strerror(errno));
+    }
+    if (access(real.parent_path().c_str(), W_OK) != 0) {
+        return fmt::format("{} may not be written: {}", real.parent_path().string(), std::strerror(errno));
+    }
+    return "";
+}
+
+std::string whyFolderIsNotThere(const fs::path& folder) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    // A folder above that may not be searched hides whether it is there.
+    if (error && error != std::errc::no_such_file_or_directory) {
+        return fmt::format("its folder cannot be reached: {}", error.message());
+    }
+    if (fs::is_directory(status) || fs::create_directories(folder, error) || !error) return "";
+    return fmt::format("its folder cannot be made: {}", error.message());
+}
+
 int openUnlessOdd(const char* path, int flags, int mode) {
     const int descriptor = open(path, flags | O_NONBLOCK, static_cast<mode_t>(mode));
     if (descriptor < 0) return descriptor;
@@ -113,7 +160,12 @@ bool renameUnlessTaken(const fs::path& from, const fs::path& to, std::error_code
         error.assign(errno, std::generic_category());
         return false;
     }
-    unlink(from.c_str());
+    if (unlink(from.c_str()) != 0) {
+        // Under both names it would be taken for moved, and still be found where it was.
+        error.assign(errno, std::generic_category());
+        unlink(to.c_str());
+        return false;
+    }
     return true;
 }
 
@@ -135,34 +187,13 @@ fs::path asideName(const fs::path& file, int number) {
 
 constexpr int asideNames = 1000;
 
-/// Without it a rename may be lost to a power cut, while the file that it named is not.
+/// Without it a rename may be lost to a power cut, while the file that it named is not. One that is lost leaves the
+/// damaged file where the next start sets it aside again, or the replacement where it ends the move.
 void syncFolder(const fs::path& folder) {
     const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     fsync(descriptor);
     close(descriptor);
-}
-
-/// A damaged file's side files go where it went. One left beside the replacement would be taken for its own: SQLite
-/// would replay a stale log or journal into it.
-void moveSideFiles(const fs::path& file, const fs::path& aside) {
-    for (const char* ending : sideFileEndings) {
-        std::error_code error;
-        if (taken(withEnding(file, ending)))
-            renameUnlessTaken(withEnding(file, ending), withEnding(aside, ending), error);
-    }
-}
-
-}  // namespace
-
-fs::path replacementOf(const fs::path& file) {
-    return file.string() + ".new";
-}
-
-void removeWithSideFiles(const fs::path& file) {
-    std::error_code ignored;
-    fs::remove(file, ignored);
-    for (const char* ending : sideFileEndings) fs::remove(withEnding(file, ending), ignored);
 }
 
 /// The highest number that a ".damaged" name at that path, or one of its side files, has; 0 for none.
@@ -176,6 +207,49 @@ int highestAsideNumber(const fs::path& file) {
         }
     }
     return highest;
+}
+
+/// Moves the side files left at the file's name to where the damaged file went and, where `removeRest`, removes those
+/// that cannot go there: the replacement holds what they held. One left beside the replacement would be taken for its
+/// own, and SQLite would replay a stale log or journal into it, so only then is the replacement given the name. Gives
+/// why not, and then all stays where a later try finds it and ends the move.
+std::error_code putReplacementInPlace(const fs::path& file, const fs::path& aside, bool removeRest) {
+    std::error_code error;
+    for (const char* ending : sideFileEndings) {
+        const fs::path side = withEnding(file, ending);
+        if (!taken(side)) continue;
+        std::error_code failed;
+        if (!aside.empty() && renameUnlessTaken(side, withEnding(aside, ending), failed)) continue;
+        if (removeRest && !failed && fs::remove(side, failed)) continue;
+        if (!error) error = failed ? failed : std::make_error_code(std::errc::file_exists);
+    }
+    if (error) return error;
+    // Nothing but this copy, which holds the folder, makes the file now; another program that did keeps it.
+    renameUnlessTaken(replacementOf(file), file, error);
+    return error;
+}
+
+/// For the one failure of a move that no call gives.
+const std::error_category& settingsFolderCategory() {
+    static const struct : std::error_category {
+        const char* name() const noexcept override { return "settings folder"; }
+        std::string message(int /*condition*/) const override {
+            return fmt::format("every name from .damaged to .damaged{} is taken", asideNames - 1);
+        }
+    } category;
+    return category;
+}
+
+}  // namespace
+
+fs::path replacementOf(const fs::path& file) {
+    return file.string() + ".new";
+}
+
+void removeWithSideFiles(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    for (const char* ending : sideFileEndings) fs::remove(withEnding(file, ending), ignored);
 }
 
 fs::path setAside(const fs::path& file, std::error_code& error) {
@@ -192,13 +266,11 @@ fs::path setAside(const fs::path& file, std::error_code& error) {
             if (error) return {};
             continue;
         }
-        moveSideFiles(file, aside);
-        // Nothing but this copy, which holds the folder, makes the file now; another program that did keeps it.
-        renameUnlessTaken(replacementOf(file), file, error);
+        error = putReplacementInPlace(file, aside, false);
         syncFolder(file.parent_path());
         return aside;
     }
-    error = std::make_error_code(std::errc::file_exists);
+    error.assign(1, settingsFolderCategory());
     return {};
 }
 
@@ -206,18 +278,65 @@ bool setAsideIsUnfinished(const fs::path& file) {
     return !taken(file) && taken(replacementOf(file));
 }
 
-fs::path endUnfinishedSetAside(const fs::path& file) {
+fs::path endUnfinishedSetAside(const fs::path& file, std::error_code& error) {
     if (!setAsideIsUnfinished(file)) return {};
     // The side files left behind belong to the damaged file that was moved last, before them.
     const int newest = highestAsideNumber(file);
-    if (newest > 0) moveSideFiles(file, asideName(file, newest));
-    // The replacement holds what they held.
-    std::error_code ignored;
-    for (const char* ending : sideFileEndings) fs::remove(withEnding(file, ending), ignored);
-    std::error_code error;
-    renameUnlessTaken(replacementOf(file), file, error);
+    const fs::path aside = newest > 0 ? asideName(file, newest) : fs::path();
+    error = putReplacementInPlace(file, aside, true);
     syncFolder(file.parent_path());
-    return newest > 0 ? asideName(file, newest) : fs::path();
+    return aside;
+}
+
+namespace {
+
+/// Through descriptors that are checked as SQLite's are, so that a pipe put at the path is not waited for.
+bool copyFile(const fs::path& from, const fs::path& to) {
+    const int source = openUnlessOdd(from.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (source < 0) return false;
+    const int target = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool copied = target >= 0;
+    char block[65536];
+    while (copied) {
+        const ssize_t read = ::read(source, block, sizeof block);
+        if (read == 0) break;
+        if (read < 0) {
+            copied = errno == EINTR;
+            continue;
+        }
+        for (ssize_t written = 0; copied && written < read;) {
+            const ssize_t wrote = ::write(target, block + written, static_cast<size_t>(read - written));
+            if (wrote > 0) {
+                written += wrote;
+            } else {
+                copied = wrote < 0 && errno == EINTR;
+            }
+        }
+    }
+    close(source);
+    if (target >= 0 && close(target) != 0) copied = false;
+    return copied;
+}
+
+}  // namespace
+
+PrivateCopy::PrivateCopy(const fs::path& file) {
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "velzar-settings-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) return;
+    folder_ = folder;
+    const fs::path copy = folder_ / file.filename();
+    if (!copyFile(file, copy)) return;
+    // The index of a log is shared memory among those that use the file, and is made again from the log.
+    for (const char* ending : {"-wal", "-journal"}) {
+        if (taken(withEnding(file, ending)) && !copyFile(withEnding(file, ending), withEnding(copy, ending))) return;
+    }
+    file_ = copy;
+}
+
+PrivateCopy::~PrivateCopy() {
+    std::error_code ignored;
+    if (!folder_.empty()) fs::remove_all(folder_, ignored);
 }
 
 }  // namespace velzar

@@ -38,6 +38,22 @@ std::filesystem::path whereItLeads(const std::filesystem::path& file);
 /// SQLite cannot work in any other kind.
 std::string oddKindOf(const std::filesystem::path& path, bool folder);
 
+/// Anything at the file's path, its side files' or its folder's that is not a regular file or a folder, as the reason
+/// that the store leaves the file alone; "" where all are what it can use.
+std::string oddFilesAt(const std::filesystem::path& file);
+
+/// A file that exists and may not be written, which is read and left as it is.
+bool isReadOnly(const std::filesystem::path& file);
+
+/// Whether this program may write the file and make files beside it, where a link to it leads.
+bool mayWrite(const std::filesystem::path& file);
+
+/// Why it may not, with the system's reason, naming what may not be written; "" where it may.
+std::string whyNotWritable(const std::filesystem::path& file);
+
+/// Why the folder is not there after an attempt to make it, with the system's reason; "" where it is there now.
+std::string whyFolderIsNotThere(const std::filesystem::path& folder);
+
 /// Opens as open(2) does, for SQLite to open the settings file and its side files with. The store looks at a path
 /// before SQLite opens it, so what is put there meanwhile is checked on the descriptor: it never waits for a pipe's
 /// writer, and it refuses a FIFO, a socket and a device to be written, with ENXIO.
@@ -75,14 +91,34 @@ void removeWithSideFiles(const std::filesystem::path& file);
 /// Moves the damaged file and then its side files to a ".damaged" name numbered above all that are taken, and puts
 /// its replacement in its place; then syncs the folder so that the new names outlast a power cut. Gives where the
 /// damaged file went, or an empty path when it could not be moved, with the reason in `error`, and then the damaged
-/// file stays where it is.
+/// file stays where it is. Where it went, but a side file or the replacement could not follow, `error` says why: the
+/// move is then unfinished, and the replacement stays where a later try ends it.
 std::filesystem::path setAside(const std::filesystem::path& file, std::error_code& error);
+
+/// A copy of a file and of the log or journal beside it, in a folder of its own that only this program uses and that
+/// is removed with it. SQLite may replay the log there, or undo a save that was cut off, where the file's own folder
+/// may not be written or another program holds the file.
+class PrivateCopy {
+public:
+    explicit PrivateCopy(const std::filesystem::path& file);
+    PrivateCopy(const PrivateCopy&) = delete;
+    PrivateCopy& operator=(const PrivateCopy&) = delete;
+    ~PrivateCopy();
+
+    /// Empty where the copy could not be made.
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+};
 
 /// Whether a copy was ended after it moved a damaged file from there and before the replacement took its place.
 bool setAsideIsUnfinished(const std::filesystem::path& file);
 
 /// Ends such a move: the replacement holds what the damaged file held, and the side files left behind are its. Gives
-/// where the damaged file went, or an empty path where none is there any more.
-std::filesystem::path endUnfinishedSetAside(const std::filesystem::path& file);
+/// where the damaged file went, or an empty path where none is there any more; where the move still cannot be ended,
+/// `error` says why, and all stays as it was.
+std::filesystem::path endUnfinishedSetAside(const std::filesystem::path& file, std::error_code& error);
 
 }  // namespace velzar

@@ -1,5 +1,6 @@
 #include "platform/settings_file.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <csignal>
 #include <cstdio>
@@ -10,10 +11,13 @@
 #include <regex>
 #include <thread>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -26,6 +30,64 @@
 #include "platform/settings_folder.hpp"
 #include "support/folders.hpp"
 #include "support/log_capture.hpp"
+
+/// A call of the system that is made to fail, for the file names that it is given; the others are made.
+struct FailingCall {
+    std::string from;  ///< The name of the file that is renamed, or removed.
+    std::string to;    ///< The name that it is given; empty for a removal.
+    int error;         ///< EROFS is the system's own: the folder is mounted read-only just before.
+    std::string remount;
+    bool renameCannotRefuseToReplace = false;  ///< As on file systems without that flag, where every rename fails.
+    int made = 0;                              ///< How many times it was called.
+};
+
+static std::optional<FailingCall> failingCall;
+
+namespace {
+
+template <typename Call>
+Call realCall(const char* name) {
+    return reinterpret_cast<Call>(dlsym(RTLD_NEXT, name));
+}
+
+bool fails(const char* from, const char* to) {
+    if (!failingCall || std::filesystem::path(from).filename() != failingCall->from ||
+        (to ? std::filesystem::path(to).filename().string() : std::string()) != failingCall->to) {
+        return false;
+    }
+    ++failingCall->made;
+    if (failingCall->error == EROFS && !failingCall->remount.empty()) {
+        const char* folder = failingCall->remount.c_str();
+        return mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0;
+    }
+    errno = failingCall->error;
+    return true;
+}
+
+}  // namespace
+
+// What the store calls to move files, in front of the system's.
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept {
+    static const auto real = realCall<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    if (failingCall && failingCall->renameCannotRefuseToReplace && flags != 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (fails(from, to)) return -1;
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int link(const char* from, const char* to) noexcept {
+    static const auto real = realCall<int (*)(const char*, const char*)>("link");
+    if (fails(from, to)) return -1;
+    return real(from, to);
+}
+
+extern "C" int unlink(const char* file) noexcept {
+    static const auto real = realCall<int (*)(const char*)>("unlink");
+    if (fails(file, nullptr)) return -1;
+    return real(file);
+}
 
 namespace velzar {
 namespace {
@@ -151,53 +213,72 @@ private:
     static inline const char* sql_ = nullptr;
 };
 
-/// Counts the syncs of write-ahead logs, in front of the file system that SQLite uses.
-class WalSyncs {
+/// Counts the syncs of the files that SQLite writes, by the ending of their names, in front of the file system that it
+/// uses.
+class Syncs {
 public:
-    WalSyncs() {
+    Syncs() {
         real_ = sqlite3_vfs_find(nullptr);
         counting_ = *real_;
-        counting_.zName = "counting-wal-syncs";
+        counting_.zName = "counting-syncs";
         counting_.xOpen = open;
         sqlite3_vfs_register(&counting_, 1);
     }
-    WalSyncs(const WalSyncs&) = delete;
-    WalSyncs& operator=(const WalSyncs&) = delete;
-    ~WalSyncs() {
+    Syncs(const Syncs&) = delete;
+    Syncs& operator=(const Syncs&) = delete;
+    ~Syncs() {
         sqlite3_vfs_register(real_, 1);
         sqlite3_vfs_unregister(&counting_);
+        files_.clear();
     }
 
-    int count() const { return count_; }
-    /// Writes to a log since its last sync, which a power cut may take.
-    int unsynced() const { return unsynced_; }
+    /// Of the files whose names end so.
+    int count(std::string_view ending) const { return sum(ending, &Counts::syncs); }
+    /// Writes to those files since their last sync, which a power cut may take.
+    int unsynced(std::string_view ending) const { return sum(ending, &Counts::unsynced); }
 
 private:
+    struct Counts {
+        int syncs = 0;
+        int unsynced = 0;
+    };
+
+    int sum(std::string_view ending, int Counts::*counted) const {
+        int total = 0;
+        for (const auto& [name, counts] : counts_) {
+            if (name.ends_with(ending)) total += counts.*counted;
+        }
+        return total;
+    }
+
     static int open(sqlite3_vfs* /*vfs*/, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
         const int result = real_->xOpen(real_, name, file, flags, outFlags);
-        if (result == SQLITE_OK && (flags & SQLITE_OPEN_WAL) && file->pMethods) {
-            realMethods_ = file->pMethods;
-            methods_ = *realMethods_;
-            methods_.xSync = [](sqlite3_file* log, int syncFlags) {
-                ++count_;
-                unsynced_ = 0;
-                return realMethods_->xSync(log, syncFlags);
+        if (result != SQLITE_OK || !file->pMethods || !name) return result;
+        // Files of different kinds have methods of their own.
+        files_[file] = {fs::path(name).filename().string(), file->pMethods};
+        auto [wrapped, added] = wrapped_.try_emplace(file->pMethods, *file->pMethods);
+        if (added) {
+            wrapped->second.xSync = [](sqlite3_file* opened, int syncFlags) {
+                const auto& [fileName, methods] = files_.at(opened);
+                ++counts_[fileName].syncs;
+                counts_[fileName].unsynced = 0;
+                return methods->xSync(opened, syncFlags);
             };
-            methods_.xWrite = [](sqlite3_file* log, const void* data, int size, sqlite3_int64 offset) {
-                ++unsynced_;
-                return realMethods_->xWrite(log, data, size, offset);
+            wrapped->second.xWrite = [](sqlite3_file* opened, const void* data, int size, sqlite3_int64 offset) {
+                const auto& [fileName, methods] = files_.at(opened);
+                ++counts_[fileName].unsynced;
+                return methods->xWrite(opened, data, size, offset);
             };
-            file->pMethods = &methods_;
         }
+        file->pMethods = &wrapped->second;
         return result;
     }
 
     static inline sqlite3_vfs* real_ = nullptr;
     static inline sqlite3_vfs counting_{};
-    static inline const sqlite3_io_methods* realMethods_ = nullptr;
-    static inline sqlite3_io_methods methods_{};
-    static inline int count_ = 0;
-    static inline int unsynced_ = 0;
+    static inline std::map<sqlite3_file*, std::pair<std::string, const sqlite3_io_methods*>> files_;
+    static inline std::map<const sqlite3_io_methods*, sqlite3_io_methods> wrapped_;
+    static inline std::map<std::string, Counts> counts_;
 };
 
 /// Ends this process at the chosen one of the writes, syncs, truncations, opens and deletions that SQLite makes, and so
@@ -833,23 +914,23 @@ TEST(SettingsFile, AFrameThatOpensTheFileLateWaitsForAllItsLocksNoLongerThanForO
 
 TEST(SettingsFile, ProgressIsSyncedAtEachCommitAndSettingsAreNot) {
     const TemporaryFolder folder;
-    const WalSyncs syncs;
+    const Syncs syncs;
     const auto store = openSettingsFile(folder.path());
     // The log's header is synced when it is first written.
     store->setFloat("menu", 1);
     store->save();
-    const int atStart = syncs.count();
+    const int atStart = syncs.count("settings.db-wal");
 
     store->setFloat("menu", 2);
     store->save();
-    EXPECT_EQ(syncs.count(), atStart);
+    EXPECT_EQ(syncs.count("settings.db-wal"), atStart);
     store->setFloat("best", 30);
     EXPECT_TRUE(store->saveIf(isLowerThanStored(30)));
-    EXPECT_GT(syncs.count(), atStart);
-    const int afterBest = syncs.count();
+    EXPECT_GT(syncs.count("settings.db-wal"), atStart);
+    const int afterBest = syncs.count("settings.db-wal");
     store->setFloat("menu", 3);
     store->save();
-    EXPECT_EQ(syncs.count(), afterBest);
+    EXPECT_EQ(syncs.count("settings.db-wal"), afterBest);
 }
 
 TEST(SettingsFile, WhatIsCarriedOverFromADamagedFileIsSynced) {
@@ -860,17 +941,19 @@ TEST(SettingsFile, WhatIsCarriedOverFromADamagedFileIsSynced) {
         store->save();
     }
     forbidWrites(folder.path() / "settings.db");
-    const WalSyncs syncs;
+    const Syncs syncs;
     const LogCapture log;
     const auto store = openSettingsFile(folder.path());
     ASSERT_TRUE(log.contains("it was moved to"));
     EXPECT_EQ(store->getFloat("best"), 30);
-    EXPECT_GT(syncs.count(), 0);
-    EXPECT_EQ(syncs.unsynced(), 0) << "the carried values wait for a sync";
+    // Written in the replacement before it took the name, and its journal.
+    EXPECT_GT(syncs.count("settings.db.new"), 0);
+    EXPECT_EQ(syncs.unsynced("settings.db.new") + syncs.unsynced("settings.db.new-journal"), 0)
+        << "the carried values wait for a sync";
     // As a setting's commit does.
     store->setFloat("menu", 1);
     store->save();
-    EXPECT_GT(syncs.unsynced(), 0);
+    EXPECT_GT(syncs.unsynced("settings.db-wal"), 0);
 }
 
 TEST(SettingsFile, WhatADamagedFileHeldStaysWhereTheNextStartFindsItUntilItsReplacementHoldsIt) {
@@ -961,6 +1044,262 @@ TEST(SettingsFile, AReplacementLeftBeforeItTookItsPlaceIsPutThereWithoutTheSideF
     EXPECT_EQ(log.lines, std::vector<std::string>{(folder.path() / "settings.db").string() +
                                                   ": it was damaged, and was moved to " +
                                                   (folder.path() / "settings.db.damaged").string()});
+}
+
+TEST(SettingsFile, AMoveOfADamagedFileThatTheSystemRefusesKeepsWhatItHeldInPlayAndIsEndedLater) {
+    struct Row {
+        const char* step;
+        FailingCall call;
+        bool lifted;  ///< While the game still runs, or only for the next start.
+        const char* line;
+    };
+    const Row rows[] = {
+        {"the damaged file",
+         {"settings.db", "settings.db.damaged", EIO, ""},
+         true,
+         "it cannot be moved aside: Input/output error"},
+        {"its log",
+         {"settings.db-wal", "settings.db.damaged-wal", EIO, ""},
+         true,
+         "settings.db.new, which holds what it held, cannot be given its name: Input/output error"},
+        {"its index",
+         {"settings.db-shm", "settings.db.damaged-shm", EIO, ""},
+         false,
+         "cannot be given its name: Input/output error"},
+        {"the replacement",
+         {"settings.db.new", "settings.db", EIO, ""},
+         true,
+         "settings.db.new, which holds what it held, cannot be given its name: Input/output error"},
+        {"the replacement on a folder mounted read-only",
+         {"settings.db.new", "settings.db", EROFS, "remount"},
+         false,
+         "settings.db.new, which holds what it held, cannot be given its name: Read-only file system"},
+        {"the damaged file where a rename can only link",
+         {"settings.db", "", EIO, "", true},
+         true,
+         "it cannot be moved aside: Input/output error"},
+        {"the replacement where a rename can only link",
+         {"settings.db.new", "", EIO, "", true},
+         true,
+         "cannot be given its name: Input/output error"},
+    };
+    std::string skipped;
+    for (const Row& row : rows) {
+        const TemporaryFolder folder;
+        {
+            const auto store = openSettingsFile(folder.path());
+            store->setFloat("best", 30);
+            store->setString("kept", "yes");
+            store->save();
+        }
+        // A better time in the log, which was not yet written into the file when it was damaged.
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            static std::shared_ptr<SettingsStore> ended = openSettingsFile(folder.path());
+            ended->setFloat("best", 20);
+            _exit(ended->saveIf(isLowerThanStored(20)) ? 0 : 1);
+        }
+        ASSERT_EQ(exitStatusOf(saver), 0);
+        forbidWrites(folder.path() / "settings.db");
+
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(60);
+            FailingCall call = row.call;
+            if (!call.remount.empty()) {
+                call.remount = folder.path().string();
+                if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                    mount(call.remount.c_str(), call.remount.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+                    _exit(20);
+                }
+            }
+            const LogCapture log;
+            failingCall = call;
+            const auto store = openSettingsFile(folder.path());
+            if (failingCall->made == 0) _exit(8);
+            if (row.lifted) failingCall.reset();
+            const auto said = [&](const char* part) { return log.contains(part); };
+            if (store->getFloat("best") != 20 || store->getString("kept") != "yes") _exit(3);
+            if (!said(row.line)) {
+                for (const std::string& line : log.lines) std::fprintf(stderr, "%s\n", line.c_str());
+                _exit(4);
+            }
+            // An empty file made in the place of the replacement.
+            if (fs::exists(folder.path() / "settings.db") && fs::exists(folder.path() / "settings.db.new")) _exit(5);
+            if (said("was moved to") != fs::exists(folder.path() / "settings.db.damaged")) _exit(6);
+            store->setFloat("lap", 1);
+            store->save();
+            if (row.lifted) {
+                playFor(*store, 3);
+                if (!said("saved after all") || log.count("was moved to") > 1) _exit(7);
+            }
+            _exit(0);
+        }
+        const int status = exitStatusOf(child);
+        if (status == 20) {
+            skipped += std::string(" \"") + row.step + "\"";
+            continue;
+        }
+        EXPECT_EQ(status, 0)
+            << row.step
+            << ": 3, what it held was not shown; 4, the line does not say what failed; 5, an empty "
+               "file took its place; 6, it was said to be moved, or not, untruly; 7, not saved later; 8, the call "
+               "was never made";
+        const LogCapture log;
+        const auto store = openSettingsFile(folder.path());
+        EXPECT_EQ(store->getFloat("best"), 20) << row.step << " at the next start";
+        EXPECT_EQ(store->getString("kept"), "yes") << row.step << " at the next start";
+        EXPECT_EQ(store->getFloat("lap").has_value(), row.lifted) << row.step << " at the next start";
+        EXPECT_FALSE(fs::exists(folder.path() / "settings.db.new")) << row.step;
+        EXPECT_TRUE(fs::exists(folder.path() / "settings.db.damaged")) << row.step;
+        EXPECT_FALSE(fs::exists(folder.path() / "settings.db.damaged2")) << row.step;
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "this machine does not let a process mount a folder, for" << skipped;
+}
+
+/// Runs that in a child process, as the user 65534 where `asAnother`, and gives its exit status; 20 where it cannot be
+/// set up here.
+int inAChild(bool asAnother, const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        alarm(60);
+        if (asAnother && (getuid() != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(20);
+        try {
+            _exit(body());
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(30);
+        }
+    }
+    return exitStatusOf(child);
+}
+
+/// In a mount of this process's own, where others see the folder as it was.
+bool mountReadOnly(const fs::path& folder) {
+    return unshare(getuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+           mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+/// Whether one of the error lines holds that, and none holds the other; they are printed where not.
+bool saysSo(const LogCapture& log, const std::string& what, const char* untrue) {
+    const bool said = std::ranges::any_of(log.errors, [&](const std::string& line) {
+        return line.find(what) != std::string::npos && line.find(untrue) == std::string::npos;
+    });
+    if (!said) {
+        for (const std::string& line : log.lines) std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    return said;
+}
+
+TEST(SettingsFile, EachLineSaysWhatStopsTheSaves) {
+    const auto stored = [](const fs::path& folder) {
+        const auto store = openSettingsFile(folder);
+        store->setFloat("best", 30);
+        store->save();
+    };
+    // settings/settings.db, a link to elsewhere/settings.db, which holds a best of 30.
+    const auto linked = [&](const fs::path& top) {
+        stored(top / "elsewhere");
+        fs::create_directory(top / "settings");
+        fs::create_symlink("../elsewhere/settings.db", top / "settings" / "settings.db");
+    };
+    const auto shown = [](const fs::path& folder) { return openSettingsFile(folder)->getFloat("best") == 30; };
+    struct Row {
+        const char* name;
+        bool asAnother;
+        std::function<void(const fs::path& top)> setUp;  ///< By the administrator, where the test runs as one.
+        std::function<int(const fs::path& top)> body;    ///< 0 where it said what is so, with the best shown.
+    };
+    const Row rows[] = {
+        {"a link into a folder mounted read-only", false, linked,
+         [&](const fs::path& top) {
+             if (!mountReadOnly(top / "elsewhere")) return 20;
+             const LogCapture log;
+             if (!shown(top / "settings")) return 3;
+             return saysSo(log,
+                           (top / "elsewhere" / "settings.db").string() +
+                               ", where it leads, may not be written: Read-only file system",
+                           "No such file")
+                        ? 0
+                        : 4;
+         }},
+        {"a link into a folder of another user", true, linked,
+         [&](const fs::path& top) {
+             const LogCapture log;
+             if (!shown(top / "settings")) return 3;
+             return saysSo(log,
+                           (top / "elsewhere" / "settings.db").string() +
+                               ", where it leads, may not be written: Permission denied",
+                           "No such file")
+                        ? 0
+                        : 4;
+         }},
+        {"a folder mounted read-only", false, [&](const fs::path& top) { stored(top / "settings"); },
+         [&](const fs::path& top) {
+             if (!mountReadOnly(top / "settings")) return 20;
+             const LogCapture log;
+             if (!shown(top / "settings")) return 3;
+             return saysSo(log,
+                           "settings.db: unable to open database file: it may not be written: Read-only file system",
+                           "No such file")
+                        ? 0
+                        : 4;
+         }},
+        {"a folder above made unsearchable in a ride", true,
+         [](const fs::path& top) {
+             fs::create_directory(top / "mine");
+             ASSERT_EQ(chown((top / "mine").c_str(), 65534, 65534), 0);
+         },
+         [&](const fs::path& top) {
+             const auto store = openSettingsFile(top / "mine" / "settings");
+             store->setFloat("best", 30);
+             store->save();
+             const LogCapture log;
+             fs::permissions(top / "mine", fs::perms::owner_read | fs::perms::owner_write);
+             store->setFloat("best", 20);
+             store->save();
+             playFor(*store, 3);
+             if (!saysSo(log, "its folder cannot be reached: Permission denied", "cannot be made")) return 4;
+             fs::permissions(top / "mine", fs::perms::owner_all);
+             playFor(*store, 3);
+             return log.contains("saved after all") ? 0 : 5;
+         }},
+        {"every name for a damaged file taken", false,
+         [&](const fs::path& top) {
+             stored(top / "settings");
+             forbidWrites(top / "settings" / "settings.db");
+             for (int number = 1; number < 1000; ++number) {
+                 std::ofstream(top / "settings" / ("settings.db.damaged" + (number > 1 ? std::to_string(number) : "")));
+             }
+         },
+         [&](const fs::path& top) {
+             // At each start, as long as it is so.
+             for (int start = 0; start < 2; ++start) {
+                 const LogCapture log;
+                 if (!shown(top / "settings")) return 3;
+                 if (!saysSo(log, "every name from .damaged to .damaged999 is taken", "was moved")) return 4;
+             }
+             return 0;
+         }},
+    };
+    std::string skipped;
+    for (const Row& row : rows) {
+        const TemporaryFolder top;
+        fs::permissions(top.path(), fs::perms::all);
+        row.setUp(top.path());
+        const int status = inAChild(row.asAnother, [&] { return row.body(top.path()); });
+        if (status == 20) {
+            skipped += std::string(" \"") + row.name + "\"";
+            continue;
+        }
+        EXPECT_EQ(status, 0) << row.name << ": 3, the best was not shown; 4, the line was not true; 5, not saved later";
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "this machine cannot set up" << skipped;
 }
 
 TEST(SettingsFile, ADamagedFileIsMovedToANameAboveAllThatAreTakenSoThatItsSideFilesFollowIt) {
