@@ -373,10 +373,12 @@ private:
     }
 
     /// SQLite gives the reason of the last call that failed, which may be the search for a side file that it could not
-    /// make, where the file or its folder may not be written.
+    /// make, where the file or its folder may not be written, or the file open for want of a folder that may not be
+    /// searched.
     SqliteError explain(const SqliteError& error) const {
         if (error.code != SQLITE_CANTOPEN && error.code != SQLITE_READONLY) return error;
-        const std::string why = whyNotWritable(file_);
+        std::string why = whyNotReadable(file_);
+        if (why.empty()) why = whyNotWritable(file_);
         if (why.empty()) return error;
         return SqliteError(error.extendedCode, fmt::format("{}: {}", sqlite3_errstr(error.extendedCode), why).c_str());
     }

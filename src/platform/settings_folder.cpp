@@ -102,6 +102,16 @@ std::string whyNotWritable(const fs::path& file) {
     return "";
 }
 
+std::string whyNotReadable(const fs::path& file) {
+    const fs::path real = absolutePath(whereItLeads(file));
+    const std::string where = real == absolutePath(file) ? "it" : real.string() + ", where it leads,";
+    if (access(real.c_str(), F_OK) != 0) {
+        return errno == ENOENT ? "" : fmt::format("{} cannot be reached: {}", where, std::strerror(errno));
+    }
+    if (access(real.c_str(), R_OK) != 0) return fmt::format("{} may not be read: {}", where, std::strerror(errno));
+    return "";
+}
+
 std::string whyFolderIsNotThere(const fs::path& folder) {
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);

@@ -51,6 +51,10 @@ bool mayWrite(const std::filesystem::path& file);
 /// Why it may not, with the system's reason, naming what may not be written; "" where it may.
 std::string whyNotWritable(const std::filesystem::path& file);
 
+/// Why a file that is there cannot be read, where a link to it leads, with the system's reason: a folder on the way
+/// that may not be searched, or the file's own mode; "" where it can be, or where nothing is there.
+std::string whyNotReadable(const std::filesystem::path& file);
+
 /// Why the folder is not there after an attempt to make it, with the system's reason; "" where it is there now.
 std::string whyFolderIsNotThere(const std::filesystem::path& folder);
 

@@ -1269,6 +1269,35 @@ TEST(SettingsFile, EachLineSaysWhatStopsTheSaves) {
              playFor(*store, 3);
              return log.contains("saved after all") ? 0 : 5;
          }},
+        {"a folder of another user that may be read but not searched", true,
+         [&](const fs::path& top) {
+             stored(top / "settings");
+             fs::permissions(top / "settings", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+         },
+         [&](const fs::path& top) {
+             const LogCapture log;
+             openSettingsFile(top / "settings");
+             return saysSo(log, "settings.db: unable to open database file: it cannot be reached: Permission denied",
+                           "may not be written")
+                        ? 0
+                        : 4;
+         }},
+        {"a file of the player's own that may not be read", true,
+         [&](const fs::path& top) {
+             stored(top / "settings");
+             for (const auto& entry : fs::directory_iterator(top / "settings"))
+                 ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
+             ASSERT_EQ(chown((top / "settings").c_str(), 65534, 65534), 0);
+             fs::permissions(top / "settings" / "settings.db", fs::perms::owner_write);
+         },
+         [&](const fs::path& top) {
+             const LogCapture log;
+             openSettingsFile(top / "settings");
+             return saysSo(log, "settings.db: unable to open database file: it may not be read: Permission denied",
+                           "may not be written")
+                        ? 0
+                        : 4;
+         }},
         {"every name for a damaged file taken", false,
          [&](const fs::path& top) {
              stored(top / "settings");
