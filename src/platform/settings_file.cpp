@@ -455,17 +455,19 @@ private:
     /// what the log holds, and without a save that was cut off. Without locks SQLite keeps the log's index in memory
     /// and makes no side file, but it still needs the log of a file in that mode, and to undo what a journal holds:
     /// where that cannot be, a file with nothing beside it is read as it stands, and one with a log or a journal in a
-    /// private copy of the three. Only where a side file is not what it should be is it passed over, and the file read
-    /// as it stands.
+    /// private copy of them. Only where the log or the journal is not what it should be is it passed over, and the file
+    /// read as it stands. Where the log's index is not, the log is read in the copy, so that nothing is made beside it.
     SettingsValues readWithoutLocks(const fs::path& file) {
         if (!oddKindOf(file, false).empty()) return {};
         const fs::path real = whereItLeads(file);
-        const bool sideFilesUsable = std::ranges::none_of(
-            sideFileEndings, [&](const char* ending) { return !oddKindOf(real.string() + ending, false).empty(); });
+        const bool logsUsable = std::ranges::none_of(
+            logEndings, [&](const char* ending) { return !oddKindOf(real.string() + ending, false).empty(); });
         const std::string address = addressOf(absolutePath(file));
-        if (!sideFilesUsable) return readAt(address + "?immutable=1", false).value_or(SettingsValues());
-        if (std::optional<SettingsValues> values = readAt(address + "?vfs=unix-none", true)) return *values;
-        const bool nothingBeside = std::ranges::none_of(sideFileEndings, [&](const char* ending) {
+        if (!logsUsable) return readAt(address + "?immutable=1", false).value_or(SettingsValues());
+        if (oddKindOf(real.string() + "-shm", false).empty()) {
+            if (std::optional<SettingsValues> values = readAt(address + "?vfs=unix-none", true)) return *values;
+        }
+        const bool nothingBeside = std::ranges::none_of(logEndings, [&](const char* ending) {
             std::error_code missing;
             const std::uintmax_t size = fs::file_size(real.string() + ending, missing);
             return !missing && size > 0;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -331,17 +332,27 @@ bool copyFile(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 PrivateCopy::PrivateCopy(const fs::path& file) {
-    std::error_code error;
-    std::string folder = (fs::temp_directory_path(error) / "velzar-settings-XXXXXX").string();
-    if (error || !mkdtemp(folder.data())) return;
-    folder_ = folder;
-    const fs::path copy = folder_ / file.filename();
-    if (!copyFile(file, copy)) return;
-    // The index of a log is shared memory among those that use the file, and is made again from the log.
-    for (const char* ending : {"-wal", "-journal"}) {
-        if (taken(withEnding(file, ending)) && !copyFile(withEnding(file, ending), withEnding(copy, ending))) return;
+    std::error_code unusable;
+    const fs::path named = fs::temp_directory_path(unusable);
+    // The system's own where the folder named for this program is not there, may not be written or is full.
+    std::vector<fs::path> temporaries{unusable ? fs::path("/tmp") : named};
+    if (temporaries.front() != "/tmp") temporaries.emplace_back("/tmp");
+    for (const fs::path& temporary : temporaries) {
+        std::string folder = (temporary / "velzar-settings-XXXXXX").string();
+        if (!mkdtemp(folder.data())) continue;
+        const fs::path copy = fs::path(folder) / file.filename();
+        const bool copied =
+            copyFile(file, copy) && std::ranges::all_of(logEndings, [&](const char* ending) {
+                return !taken(withEnding(file, ending)) || copyFile(withEnding(file, ending), withEnding(copy, ending));
+            });
+        if (copied) {
+            folder_ = folder;
+            file_ = copy;
+            return;
+        }
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
     }
-    file_ = copy;
 }
 
 PrivateCopy::~PrivateCopy() {

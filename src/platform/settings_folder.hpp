@@ -15,6 +15,10 @@ namespace velzar {
 /// The endings of the names of the files that SQLite keeps beside a database.
 inline constexpr const char* sideFileEndings[] = {"-wal", "-shm", "-journal"};
 
+/// Those of them that hold saves: the log and the journal. The index of a log is shared memory among those that use
+/// the file, and is made again from the log.
+inline constexpr const char* logEndings[] = {"-wal", "-journal"};
+
 /// Where a file is on the disk, whatever path leads to it.
 struct FileIdentity {
     dev_t device;
@@ -100,8 +104,9 @@ void removeWithSideFiles(const std::filesystem::path& file);
 std::filesystem::path setAside(const std::filesystem::path& file, std::error_code& error);
 
 /// A copy of a file and of the log or journal beside it, in a folder of its own that only this program uses and that
-/// is removed with it. SQLite may replay the log there, or undo a save that was cut off, where the file's own folder
-/// may not be written or another program holds the file.
+/// is removed with it, in the temporary folder that the environment names, or in /tmp where that one cannot hold it.
+/// SQLite may replay the log there, or undo a save that was cut off, where the file's own folder may not be written
+/// or another program holds the file.
 class PrivateCopy {
 public:
     explicit PrivateCopy(const std::filesystem::path& file);

@@ -1,8 +1,10 @@
 // What a start shows of a healthy settings file, in every state that it and its folder can be found in.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -279,6 +281,66 @@ std::vector<Case> everyCase() {
 
 INSTANTIATE_TEST_SUITE_P(EveryState, StoredSettings, testing::ValuesIn(everyCase()),
                          [](const testing::TestParamInfo<Case>& row) { return nameOf(row.param); });
+
+/// Leaves what is beside the file as it found it.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(StoredSettings, WhatTheLogHoldsIsShownBesideAnIndexThatIsNotARegularFile) {
+    for (const bool fifo : {true, false}) {
+        const TemporaryFolder top;
+        const fs::path folder = top.path() / "settings";
+        fs::create_directory(folder);
+        makeFile(folder, {true, Beside::logWithoutIndex, Access::writable});
+        if (HasFatalFailure()) return;
+        const fs::path index = folder / "settings.db-shm";
+        if (fifo) {
+            ASSERT_EQ(mkfifo(index.c_str(), 0600), 0);
+        } else {
+            fs::create_directory(index);
+        }
+        const std::vector<std::string> before = namesIn(folder);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(30);
+            const LogCapture log;
+            const auto store = openSettingsFile(folder);
+            const bool whole = store->getFloat("best") == 20 && store->getFloat("menu.lights") == 0;
+            _exit(whole && log.contains(fifo ? "-shm is a FIFO" : "-shm is a folder") ? 0 : 1);
+        }
+        EXPECT_EQ(exitStatusOf(child), 0)
+            << (fifo ? "a FIFO" : "a folder") << ": the log's save was not shown, or the index not named";
+        EXPECT_EQ(namesIn(folder), before) << "something was made or removed beside a file that is left alone";
+    }
+}
+
+TEST(StoredSettings, ACutSaveIsUndoneInTheSystemsTemporaryFolderWhereTheOneNamedCannotHoldIt) {
+    if (getuid() != 0) GTEST_SKIP() << "only the administrator can run the game as another user";
+    const TemporaryFolder top;
+    fs::permissions(top.path(), fs::perms::all);
+    std::ofstream(top.path() / "a file");
+    fs::create_directory(top.path() / "not writable");
+    const fs::path folder = top.path() / "settings";
+    fs::create_directory(folder);
+    makeFile(folder, {false, Beside::hotJournal, Access::folderOfAnother});
+    if (HasFatalFailure()) return;
+    for (const char* named : {"missing", "a file", "not writable"}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(30);
+            setenv("TMPDIR", (top.path() / named).c_str(), 1);
+            _exit(startAs(folder, Access::folderOfAnother));
+        }
+        EXPECT_EQ(exitStatusOf(child), shownWhole) << "TMPDIR " << named << ": the stored settings were not shown";
+    }
+    EXPECT_TRUE(fs::exists(folder / "settings.db-journal")) << "the file of another user was changed";
+}
 
 }  // namespace
 }  // namespace velzar
