@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -329,6 +332,36 @@ bool copyFile(const fs::path& from, const fs::path& to) {
     return copied;
 }
 
+constexpr std::string_view copyPrefix = "velzar-settings-";
+
+/// Whether the copy of the game whose number a copy's folder is named with still runs.
+bool isRunning(std::string_view folderName) {
+    folderName.remove_prefix(copyPrefix.size());
+    pid_t process = 0;
+    const auto [end, failed] = std::from_chars(folderName.data(), folderName.data() + folderName.size(), process);
+    if (failed != std::errc() || end == folderName.data() || process <= 0) return true;
+    return kill(process, 0) == 0 || errno != ESRCH;
+}
+
+/// Removes the copies there of this user's copies of the game that were ended before they could: a copy that is still
+/// in use keeps its folder locked, and the copy of the game that made it runs.
+void removeAbandonedCopies(const fs::path& temporary) {
+    std::error_code error;
+    for (fs::directory_iterator entry(temporary, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(copyPrefix)) continue;
+        const int descriptor = open(entry->path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && status.st_uid == geteuid() &&
+            flock(descriptor, LOCK_EX | LOCK_NB) == 0 && !isRunning(name)) {
+            std::error_code ignored;
+            fs::remove_all(entry->path(), ignored);
+        }
+        close(descriptor);
+    }
+}
+
 }  // namespace
 
 PrivateCopy::PrivateCopy(const fs::path& file) {
@@ -338,8 +371,11 @@ PrivateCopy::PrivateCopy(const fs::path& file) {
     std::vector<fs::path> temporaries{unusable ? fs::path("/tmp") : named};
     if (temporaries.front() != "/tmp") temporaries.emplace_back("/tmp");
     for (const fs::path& temporary : temporaries) {
-        std::string folder = (temporary / "velzar-settings-XXXXXX").string();
+        removeAbandonedCopies(temporary);
+        std::string folder = (temporary / fmt::format("{}{}-XXXXXX", copyPrefix, getpid())).string();
         if (!mkdtemp(folder.data())) continue;
+        lock_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (lock_ >= 0) flock(lock_, LOCK_EX);
         const fs::path copy = fs::path(folder) / file.filename();
         const bool copied =
             copyFile(file, copy) && std::ranges::all_of(logEndings, [&](const char* ending) {
@@ -352,12 +388,15 @@ PrivateCopy::PrivateCopy(const fs::path& file) {
         }
         std::error_code ignored;
         fs::remove_all(folder, ignored);
+        if (lock_ >= 0) close(lock_);
+        lock_ = -1;
     }
 }
 
 PrivateCopy::~PrivateCopy() {
     std::error_code ignored;
     if (!folder_.empty()) fs::remove_all(folder_, ignored);
+    if (lock_ >= 0) close(lock_);
 }
 
 }  // namespace velzar

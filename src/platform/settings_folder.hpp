@@ -106,7 +106,8 @@ std::filesystem::path setAside(const std::filesystem::path& file, std::error_cod
 /// A copy of a file and of the log or journal beside it, in a folder of its own that only this program uses and that
 /// is removed with it, in the temporary folder that the environment names, or in /tmp where that one cannot hold it.
 /// SQLite may replay the log there, or undo a save that was cut off, where the file's own folder may not be written
-/// or another program holds the file.
+/// or another program holds the file. The copies that copies of the game ended before they removed them are removed
+/// there first.
 class PrivateCopy {
 public:
     explicit PrivateCopy(const std::filesystem::path& file);
@@ -120,6 +121,8 @@ public:
 private:
     std::filesystem::path folder_;
     std::filesystem::path file_;
+    /// Held on the folder while it is in use.
+    int lock_ = -1;
 };
 
 /// Whether a copy was ended after it moved a damaged file from there and before the replacement took its place.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/settings_file.hpp"
+#include "platform/settings_folder.hpp"
 #include "support/folders.hpp"
 #include "support/log_capture.hpp"
 
@@ -340,6 +342,67 @@ TEST(StoredSettings, ACutSaveIsUndoneInTheSystemsTemporaryFolderWhereTheOneNamed
         EXPECT_EQ(exitStatusOf(child), shownWhole) << "TMPDIR " << named << ": the stored settings were not shown";
     }
     EXPECT_TRUE(fs::exists(folder / "settings.db-journal")) << "the file of another user was changed";
+}
+
+TEST(StoredSettings, ACopyLeftByACopyOfTheGameThatWasEndedIsRemovedByTheNextThatMakesOne) {
+    const TemporaryFolder temporary;
+    const TemporaryFolder settings;
+    settings.write("settings.db", "what the file holds");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(0);
+    exitStatusOf(child);
+    const auto folder = [&](pid_t process, const char* rest) {
+        return temporary.path() / ("velzar-settings-" + std::to_string(process) + rest);
+    };
+    // What an ended copy of the game left, and what it must not touch.
+    const fs::path ended = folder(child, "-ended");
+    const fs::path running = folder(getpid(), "-running");
+    const fs::path inUse = folder(child, "-in-use");
+    const fs::path ofAnother = folder(child, "-of-another");
+    const fs::path link = folder(child, "-link");
+    for (const fs::path& made : {ended, running, inUse, ofAnother}) {
+        fs::create_directory(made);
+        std::ofstream(made / "settings.db") << "a copy";
+    }
+    const bool administrator = getuid() == 0;
+    if (administrator) {
+        ASSERT_EQ(chown(ofAnother.c_str(), someoneElse, someoneElse), 0);
+    }
+    fs::create_directory_symlink(settings.path(), link);
+    const int held = open(inUse.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const char* const named = std::getenv("TMPDIR");
+    const std::string before = named ? named : "";
+    setenv("TMPDIR", temporary.path().c_str(), 1);
+    fs::path made;
+    {
+        const PrivateCopy copy(settings.path() / "settings.db");
+        made = copy.file().parent_path();
+        EXPECT_EQ(made.parent_path(), temporary.path()) << "the copy was not made in the temporary folder named";
+        EXPECT_FALSE(fs::exists(ended)) << "the copy of an ended copy of the game was left";
+        EXPECT_TRUE(fs::exists(running / "settings.db")) << "the copy of a running copy of the game was removed";
+        EXPECT_TRUE(fs::exists(inUse / "settings.db")) << "a copy in use was removed";
+        if (administrator) {
+            EXPECT_TRUE(fs::exists(ofAnother / "settings.db")) << "another user's copy was removed";
+        }
+        EXPECT_TRUE(fs::exists(settings.path() / "settings.db")) << "what a link leads to was removed";
+        // Another copy of the game, which finds it in use.
+        const pid_t other = fork();
+        ASSERT_GE(other, 0);
+        if (other == 0) {
+            const PrivateCopy another(settings.path() / "settings.db");
+            _exit(fs::exists(copy.file()) ? 0 : 1);
+        }
+        EXPECT_EQ(exitStatusOf(other), 0) << "another copy of the game removed a copy in use";
+    }
+    EXPECT_FALSE(fs::exists(made)) << "the copy was left";
+    close(held);
+    if (named) {
+        setenv("TMPDIR", before.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
 }
 
 }  // namespace
