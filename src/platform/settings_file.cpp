@@ -326,7 +326,11 @@ private:
         } catch (const SqliteError& error) {
             database_.reset();
             removeWithSideFiles(made);
-            return error;
+            // SQLite's reason names no file, and the damaged one is not the one that failed.
+            return SqliteError(error.extendedCode,
+                               fmt::format("{}; it stays where it is, as its replacement, {}, cannot be made: {}",
+                                           reason.what(), made.string(), error.what())
+                                   .c_str());
         }
         std::error_code error;
         const fs::path aside = setAside(damaged, error);

@@ -1298,6 +1298,24 @@ TEST(SettingsFile, EachLineSaysWhatStopsTheSaves) {
                         ? 0
                         : 4;
          }},
+        {"a folder where the replacement of a damaged file is made", false,
+         [](const fs::path& top) {
+             fs::create_directories(top / "settings" / "settings.db.new");
+             std::ofstream(top / "settings" / "settings.db.new" / "kept");
+             std::ofstream(top / "settings" / "settings.db") << std::string(4096, 'x');
+         },
+         [&](const fs::path& top) {
+             const LogCapture log;
+             openSettingsFile(top / "settings");
+             const std::string replacement = (top / "settings" / "settings.db.new").string();
+             return saysSo(log,
+                           "settings.db: file is not a database; it stays where it is, as its replacement, " +
+                               replacement + ", cannot be made: unable to open database file: Is a directory",
+                           "was moved") &&
+                            fs::exists(top / "settings" / "settings.db") && fs::exists(replacement + "/kept")
+                        ? 0
+                        : 4;
+         }},
         {"every name for a damaged file taken", false,
          [&](const fs::path& top) {
              stored(top / "settings");
