@@ -113,6 +113,12 @@ std::string whyNotReadable(const fs::path& file) {
         return errno == ENOENT ? "" : fmt::format("{} cannot be reached: {}", where, std::strerror(errno));
     }
     if (access(real.c_str(), R_OK) != 0) return fmt::format("{} may not be read: {}", where, std::strerror(errno));
+    for (const char* ending : logEndings) {
+        const fs::path side = real.string() + ending;
+        if (access(side.c_str(), F_OK) == 0 && access(side.c_str(), R_OK) != 0) {
+            return fmt::format("{} may not be read: {}", side.string(), std::strerror(errno));
+        }
+    }
     return "";
 }
 

@@ -56,7 +56,8 @@ bool mayWrite(const std::filesystem::path& file);
 std::string whyNotWritable(const std::filesystem::path& file);
 
 /// Why a file that is there cannot be read, where a link to it leads, with the system's reason: a folder on the way
-/// that may not be searched, or the file's own mode; "" where it can be, or where nothing is there.
+/// that may not be searched, or the mode of the file, its log or its journal; "" where it can be, or where nothing is
+/// there.
 std::string whyNotReadable(const std::filesystem::path& file);
 
 /// Why the folder is not there after an attempt to make it, with the system's reason; "" where it is there now.

@@ -1298,6 +1298,34 @@ TEST(SettingsFile, EachLineSaysWhatStopsTheSaves) {
                         ? 0
                         : 4;
          }},
+        {"a log of the player's own that may not be read", true,
+         [&](const fs::path& top) {
+             stored(top / "settings");
+             const pid_t child = fork();
+             ASSERT_GE(child, 0);
+             if (child == 0) {
+                 // Ended before it wrote its log into the file.
+                 static std::shared_ptr<SettingsStore> ended = openSettingsFile(top / "settings");
+                 ended->setFloat("best", 20);
+                 ended->save();
+                 _exit(0);
+             }
+             exitStatusOf(child);
+             for (const auto& entry : fs::directory_iterator(top / "settings"))
+                 ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
+             ASSERT_EQ(chown((top / "settings").c_str(), 65534, 65534), 0);
+             fs::permissions(top / "settings" / "settings.db-wal", fs::perms::owner_write);
+         },
+         [&](const fs::path& top) {
+             const LogCapture log;
+             openSettingsFile(top / "settings");
+             return saysSo(log,
+                           "settings.db: unable to open database file: " +
+                               (top / "settings" / "settings.db-wal").string() + " may not be read: Permission denied",
+                           "may not be written")
+                        ? 0
+                        : 4;
+         }},
         {"a folder where the replacement of a damaged file is made", false,
          [](const fs::path& top) {
              fs::create_directories(top / "settings" / "settings.db.new");
