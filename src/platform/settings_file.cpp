@@ -377,8 +377,8 @@ private:
     }
 
     /// SQLite gives the reason of the last call that failed, which may be the search for a side file that it could not
-    /// make, where the file or its folder may not be written, or the file open for want of a folder that may not be
-    /// searched.
+    /// make. The line names instead what may not be read (the file, its log or its journal, or a folder on the way that
+    /// may not be searched) or written.
     SqliteError explain(const SqliteError& error) const {
         if (error.code != SQLITE_CANTOPEN && error.code != SQLITE_READONLY) return error;
         std::string why = whyNotReadable(file_);
