@@ -326,7 +326,11 @@ private:
         } catch (const SqliteError& error) {
             database_.reset();
             removeWithSideFiles(made);
-            return error;
+            // SQLite's reason names no file, and the damaged one is not the one that failed.
+            return SqliteError(error.extendedCode,
+                               fmt::format("{}; it stays where it is, as its replacement, {}, cannot be made: {}",
+                                           reason.what(), made.string(), error.what())
+                                   .c_str());
         }
         std::error_code error;
         const fs::path aside = setAside(damaged, error);
@@ -373,10 +377,12 @@ private:
     }
 
     /// SQLite gives the reason of the last call that failed, which may be the search for a side file that it could not
-    /// make, where the file or its folder may not be written.
+    /// make. The line names instead what may not be read (the file, its log or its journal, or a folder on the way that
+    /// may not be searched) or written.
     SqliteError explain(const SqliteError& error) const {
         if (error.code != SQLITE_CANTOPEN && error.code != SQLITE_READONLY) return error;
-        const std::string why = whyNotWritable(file_);
+        std::string why = whyNotReadable(file_);
+        if (why.empty()) why = whyNotWritable(file_);
         if (why.empty()) return error;
         return SqliteError(error.extendedCode, fmt::format("{}: {}", sqlite3_errstr(error.extendedCode), why).c_str());
     }
@@ -453,17 +459,19 @@ private:
     /// what the log holds, and without a save that was cut off. Without locks SQLite keeps the log's index in memory
     /// and makes no side file, but it still needs the log of a file in that mode, and to undo what a journal holds:
     /// where that cannot be, a file with nothing beside it is read as it stands, and one with a log or a journal in a
-    /// private copy of the three. Only where a side file is not what it should be is it passed over, and the file read
-    /// as it stands.
+    /// private copy of them. Only where the log or the journal is not what it should be is it passed over, and the file
+    /// read as it stands. Where the log's index is not, the log is read in the copy, so that nothing is made beside it.
     SettingsValues readWithoutLocks(const fs::path& file) {
         if (!oddKindOf(file, false).empty()) return {};
         const fs::path real = whereItLeads(file);
-        const bool sideFilesUsable = std::ranges::none_of(
-            sideFileEndings, [&](const char* ending) { return !oddKindOf(real.string() + ending, false).empty(); });
+        const bool logsUsable = std::ranges::none_of(
+            logEndings, [&](const char* ending) { return !oddKindOf(real.string() + ending, false).empty(); });
         const std::string address = addressOf(absolutePath(file));
-        if (!sideFilesUsable) return readAt(address + "?immutable=1", false).value_or(SettingsValues());
-        if (std::optional<SettingsValues> values = readAt(address + "?vfs=unix-none", true)) return *values;
-        const bool nothingBeside = std::ranges::none_of(sideFileEndings, [&](const char* ending) {
+        if (!logsUsable) return readAt(address + "?immutable=1", false).value_or(SettingsValues());
+        if (oddKindOf(real.string() + "-shm", false).empty()) {
+            if (std::optional<SettingsValues> values = readAt(address + "?vfs=unix-none", true)) return *values;
+        }
+        const bool nothingBeside = std::ranges::none_of(logEndings, [&](const char* ending) {
             std::error_code missing;
             const std::uintmax_t size = fs::file_size(real.string() + ending, missing);
             return !missing && size > 0;

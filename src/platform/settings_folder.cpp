@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -98,6 +102,22 @@ std::string whyNotWritable(const fs::path& file) {
     }
     if (access(real.parent_path().c_str(), W_OK) != 0) {
         return fmt::format("{} may not be written: {}", real.parent_path().string(), std::strerror(errno));
+    }
+    return "";
+}
+
+std::string whyNotReadable(const fs::path& file) {
+    const fs::path real = absolutePath(whereItLeads(file));
+    const std::string where = real == absolutePath(file) ? "it" : real.string() + ", where it leads,";
+    if (access(real.c_str(), F_OK) != 0) {
+        return errno == ENOENT ? "" : fmt::format("{} cannot be reached: {}", where, std::strerror(errno));
+    }
+    if (access(real.c_str(), R_OK) != 0) return fmt::format("{} may not be read: {}", where, std::strerror(errno));
+    for (const char* ending : logEndings) {
+        const fs::path side = real.string() + ending;
+        if (access(side.c_str(), F_OK) == 0 && access(side.c_str(), R_OK) != 0) {
+            return fmt::format("{} may not be read: {}", side.string(), std::strerror(errno));
+        }
     }
     return "";
 }
@@ -318,25 +338,71 @@ bool copyFile(const fs::path& from, const fs::path& to) {
     return copied;
 }
 
+constexpr std::string_view copyPrefix = "velzar-settings-";
+
+/// Whether the copy of the game whose number a copy's folder is named with still runs.
+bool isRunning(std::string_view folderName) {
+    folderName.remove_prefix(copyPrefix.size());
+    pid_t process = 0;
+    const auto [end, failed] = std::from_chars(folderName.data(), folderName.data() + folderName.size(), process);
+    if (failed != std::errc() || end == folderName.data() || process <= 0) return true;
+    return kill(process, 0) == 0 || errno != ESRCH;
+}
+
+/// Removes the copies there of this user's copies of the game that were ended before they could: a copy that is still
+/// in use keeps its folder locked, and the copy of the game that made it runs.
+void removeAbandonedCopies(const fs::path& temporary) {
+    std::error_code error;
+    for (fs::directory_iterator entry(temporary, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(copyPrefix)) continue;
+        const int descriptor = open(entry->path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && status.st_uid == geteuid() &&
+            flock(descriptor, LOCK_EX | LOCK_NB) == 0 && !isRunning(name)) {
+            std::error_code ignored;
+            fs::remove_all(entry->path(), ignored);
+        }
+        close(descriptor);
+    }
+}
+
 }  // namespace
 
 PrivateCopy::PrivateCopy(const fs::path& file) {
-    std::error_code error;
-    std::string folder = (fs::temp_directory_path(error) / "velzar-settings-XXXXXX").string();
-    if (error || !mkdtemp(folder.data())) return;
-    folder_ = folder;
-    const fs::path copy = folder_ / file.filename();
-    if (!copyFile(file, copy)) return;
-    // The index of a log is shared memory among those that use the file, and is made again from the log.
-    for (const char* ending : {"-wal", "-journal"}) {
-        if (taken(withEnding(file, ending)) && !copyFile(withEnding(file, ending), withEnding(copy, ending))) return;
+    std::error_code unusable;
+    const fs::path named = fs::temp_directory_path(unusable);
+    // The system's own where the folder named for this program is not there, may not be written or is full.
+    std::vector<fs::path> temporaries{unusable ? fs::path("/tmp") : named};
+    if (temporaries.front() != "/tmp") temporaries.emplace_back("/tmp");
+    for (const fs::path& temporary : temporaries) {
+        removeAbandonedCopies(temporary);
+        std::string folder = (temporary / fmt::format("{}{}-XXXXXX", copyPrefix, getpid())).string();
+        if (!mkdtemp(folder.data())) continue;
+        lock_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (lock_ >= 0) flock(lock_, LOCK_EX);
+        const fs::path copy = fs::path(folder) / file.filename();
+        const bool copied =
+            copyFile(file, copy) && std::ranges::all_of(logEndings, [&](const char* ending) {
+                return !taken(withEnding(file, ending)) || copyFile(withEnding(file, ending), withEnding(copy, ending));
+            });
+        if (copied) {
+            folder_ = folder;
+            file_ = copy;
+            return;
+        }
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+        if (lock_ >= 0) close(lock_);
+        lock_ = -1;
     }
-    file_ = copy;
 }
 
 PrivateCopy::~PrivateCopy() {
     std::error_code ignored;
     if (!folder_.empty()) fs::remove_all(folder_, ignored);
+    if (lock_ >= 0) close(lock_);
 }
 
 }  // namespace velzar

@@ -15,6 +15,10 @@ namespace velzar {
 /// The endings of the names of the files that SQLite keeps beside a database.
 inline constexpr const char* sideFileEndings[] = {"-wal", "-shm", "-journal"};
 
+/// Those of them that hold saves: the log and the journal. The index of a log is shared memory among those that use
+/// the file, and is made again from the log.
+inline constexpr const char* logEndings[] = {"-wal", "-journal"};
+
 /// Where a file is on the disk, whatever path leads to it.
 struct FileIdentity {
     dev_t device;
@@ -50,6 +54,11 @@ bool mayWrite(const std::filesystem::path& file);
 
 /// Why it may not, with the system's reason, naming what may not be written; "" where it may.
 std::string whyNotWritable(const std::filesystem::path& file);
+
+/// Why a file that is there cannot be read, where a link to it leads, with the system's reason: a folder on the way
+/// that may not be searched, or the mode of the file, its log or its journal; "" where it can be, or where nothing is
+/// there.
+std::string whyNotReadable(const std::filesystem::path& file);
 
 /// Why the folder is not there after an attempt to make it, with the system's reason; "" where it is there now.
 std::string whyFolderIsNotThere(const std::filesystem::path& folder);
@@ -96,8 +105,10 @@ void removeWithSideFiles(const std::filesystem::path& file);
 std::filesystem::path setAside(const std::filesystem::path& file, std::error_code& error);
 
 /// A copy of a file and of the log or journal beside it, in a folder of its own that only this program uses and that
-/// is removed with it. SQLite may replay the log there, or undo a save that was cut off, where the file's own folder
-/// may not be written or another program holds the file.
+/// is removed with it, in the temporary folder that the environment names, or in /tmp where that one cannot hold it.
+/// SQLite may replay the log there, or undo a save that was cut off, where the file's own folder may not be written
+/// or another program holds the file. The copies that copies of the game ended before they removed them are removed
+/// there first.
 class PrivateCopy {
 public:
     explicit PrivateCopy(const std::filesystem::path& file);
@@ -111,6 +122,8 @@ public:
 private:
     std::filesystem::path folder_;
     std::filesystem::path file_;
+    /// Held on the folder while it is in use.
+    int lock_ = -1;
 };
 
 /// Whether a copy was ended after it moved a damaged file from there and before the replacement took its place.

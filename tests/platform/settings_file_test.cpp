@@ -1269,6 +1269,81 @@ TEST(SettingsFile, EachLineSaysWhatStopsTheSaves) {
              playFor(*store, 3);
              return log.contains("saved after all") ? 0 : 5;
          }},
+        {"a folder of another user that may be read but not searched", true,
+         [&](const fs::path& top) {
+             stored(top / "settings");
+             fs::permissions(top / "settings", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+         },
+         [&](const fs::path& top) {
+             const LogCapture log;
+             openSettingsFile(top / "settings");
+             return saysSo(log, "settings.db: unable to open database file: it cannot be reached: Permission denied",
+                           "may not be written")
+                        ? 0
+                        : 4;
+         }},
+        {"a file of the player's own that may not be read", true,
+         [&](const fs::path& top) {
+             stored(top / "settings");
+             for (const auto& entry : fs::directory_iterator(top / "settings"))
+                 ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
+             ASSERT_EQ(chown((top / "settings").c_str(), 65534, 65534), 0);
+             fs::permissions(top / "settings" / "settings.db", fs::perms::owner_write);
+         },
+         [&](const fs::path& top) {
+             const LogCapture log;
+             openSettingsFile(top / "settings");
+             return saysSo(log, "settings.db: unable to open database file: it may not be read: Permission denied",
+                           "may not be written")
+                        ? 0
+                        : 4;
+         }},
+        {"a log of the player's own that may not be read", true,
+         [&](const fs::path& top) {
+             stored(top / "settings");
+             const pid_t child = fork();
+             ASSERT_GE(child, 0);
+             if (child == 0) {
+                 // Ended before it wrote its log into the file.
+                 static std::shared_ptr<SettingsStore> ended = openSettingsFile(top / "settings");
+                 ended->setFloat("best", 20);
+                 ended->save();
+                 _exit(0);
+             }
+             exitStatusOf(child);
+             for (const auto& entry : fs::directory_iterator(top / "settings"))
+                 ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
+             ASSERT_EQ(chown((top / "settings").c_str(), 65534, 65534), 0);
+             fs::permissions(top / "settings" / "settings.db-wal", fs::perms::owner_write);
+         },
+         [&](const fs::path& top) {
+             const LogCapture log;
+             openSettingsFile(top / "settings");
+             return saysSo(log,
+                           "settings.db: unable to open database file: " +
+                               (top / "settings" / "settings.db-wal").string() + " may not be read: Permission denied",
+                           "may not be written")
+                        ? 0
+                        : 4;
+         }},
+        {"a folder where the replacement of a damaged file is made", false,
+         [](const fs::path& top) {
+             fs::create_directories(top / "settings" / "settings.db.new");
+             std::ofstream(top / "settings" / "settings.db.new" / "kept");
+             std::ofstream(top / "settings" / "settings.db") << std::string(4096, 'x');
+         },
+         [&](const fs::path& top) {
+             const LogCapture log;
+             openSettingsFile(top / "settings");
+             const std::string replacement = (top / "settings" / "settings.db.new").string();
+             return saysSo(log,
+                           "settings.db: file is not a database; it stays where it is, as its replacement, " +
+                               replacement + ", cannot be made: unable to open database file: Is a directory",
+                           "was moved") &&
+                            fs::exists(top / "settings" / "settings.db") && fs::exists(replacement + "/kept")
+                        ? 0
+                        : 4;
+         }},
         {"every name for a damaged file taken", false,
          [&](const fs::path& top) {
              stored(top / "settings");

@@ -1,8 +1,11 @@
 // What a start shows of a healthy settings file, in every state that it and its folder can be found in.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/settings_file.hpp"
+#include "platform/settings_folder.hpp"
 #include "support/folders.hpp"
 #include "support/log_capture.hpp"
 
@@ -279,6 +283,127 @@ std::vector<Case> everyCase() {
 
 INSTANTIATE_TEST_SUITE_P(EveryState, StoredSettings, testing::ValuesIn(everyCase()),
                          [](const testing::TestParamInfo<Case>& row) { return nameOf(row.param); });
+
+/// Leaves what is beside the file as it found it.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(StoredSettings, WhatTheLogHoldsIsShownBesideAnIndexThatIsNotARegularFile) {
+    for (const bool fifo : {true, false}) {
+        const TemporaryFolder top;
+        const fs::path folder = top.path() / "settings";
+        fs::create_directory(folder);
+        makeFile(folder, {true, Beside::logWithoutIndex, Access::writable});
+        if (HasFatalFailure()) return;
+        const fs::path index = folder / "settings.db-shm";
+        if (fifo) {
+            ASSERT_EQ(mkfifo(index.c_str(), 0600), 0);
+        } else {
+            fs::create_directory(index);
+        }
+        const std::vector<std::string> before = namesIn(folder);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(30);
+            const LogCapture log;
+            const auto store = openSettingsFile(folder);
+            const bool whole = store->getFloat("best") == 20 && store->getFloat("menu.lights") == 0;
+            _exit(whole && log.contains(fifo ? "-shm is a FIFO" : "-shm is a folder") ? 0 : 1);
+        }
+        EXPECT_EQ(exitStatusOf(child), 0)
+            << (fifo ? "a FIFO" : "a folder") << ": the log's save was not shown, or the index not named";
+        EXPECT_EQ(namesIn(folder), before) << "something was made or removed beside a file that is left alone";
+    }
+}
+
+TEST(StoredSettings, ACutSaveIsUndoneInTheSystemsTemporaryFolderWhereTheOneNamedCannotHoldIt) {
+    if (getuid() != 0) GTEST_SKIP() << "only the administrator can run the game as another user";
+    const TemporaryFolder top;
+    fs::permissions(top.path(), fs::perms::all);
+    std::ofstream(top.path() / "a file");
+    fs::create_directory(top.path() / "not writable");
+    const fs::path folder = top.path() / "settings";
+    fs::create_directory(folder);
+    makeFile(folder, {false, Beside::hotJournal, Access::folderOfAnother});
+    if (HasFatalFailure()) return;
+    for (const char* named : {"missing", "a file", "not writable"}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(30);
+            setenv("TMPDIR", (top.path() / named).c_str(), 1);
+            _exit(startAs(folder, Access::folderOfAnother));
+        }
+        EXPECT_EQ(exitStatusOf(child), shownWhole) << "TMPDIR " << named << ": the stored settings were not shown";
+    }
+    EXPECT_TRUE(fs::exists(folder / "settings.db-journal")) << "the file of another user was changed";
+}
+
+TEST(StoredSettings, ACopyLeftByACopyOfTheGameThatWasEndedIsRemovedByTheNextThatMakesOne) {
+    const TemporaryFolder temporary;
+    const TemporaryFolder settings;
+    settings.write("settings.db", "what the file holds");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(0);
+    exitStatusOf(child);
+    const auto folder = [&](pid_t process, const char* rest) {
+        return temporary.path() / ("velzar-settings-" + std::to_string(process) + rest);
+    };
+    // What an ended copy of the game left, and what it must not touch.
+    const fs::path ended = folder(child, "-ended");
+    const fs::path running = folder(getpid(), "-running");
+    const fs::path inUse = folder(child, "-in-use");
+    const fs::path ofAnother = folder(child, "-of-another");
+    const fs::path link = folder(child, "-link");
+    for (const fs::path& made : {ended, running, inUse, ofAnother}) {
+        fs::create_directory(made);
+        std::ofstream(made / "settings.db") << "a copy";
+    }
+    const bool administrator = getuid() == 0;
+    if (administrator) {
+        ASSERT_EQ(chown(ofAnother.c_str(), someoneElse, someoneElse), 0);
+    }
+    fs::create_directory_symlink(settings.path(), link);
+    const int held = open(inUse.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const char* const named = std::getenv("TMPDIR");
+    const std::string before = named ? named : "";
+    setenv("TMPDIR", temporary.path().c_str(), 1);
+    fs::path made;
+    {
+        const PrivateCopy copy(settings.path() / "settings.db");
+        made = copy.file().parent_path();
+        EXPECT_EQ(made.parent_path(), temporary.path()) << "the copy was not made in the temporary folder named";
+        EXPECT_FALSE(fs::exists(ended)) << "the copy of an ended copy of the game was left";
+        EXPECT_TRUE(fs::exists(running / "settings.db")) << "the copy of a running copy of the game was removed";
+        EXPECT_TRUE(fs::exists(inUse / "settings.db")) << "a copy in use was removed";
+        if (administrator) {
+            EXPECT_TRUE(fs::exists(ofAnother / "settings.db")) << "another user's copy was removed";
+        }
+        EXPECT_TRUE(fs::exists(settings.path() / "settings.db")) << "what a link leads to was removed";
+        // Another copy of the game, which finds it in use.
+        const pid_t other = fork();
+        ASSERT_GE(other, 0);
+        if (other == 0) {
+            const PrivateCopy another(settings.path() / "settings.db");
+            _exit(fs::exists(copy.file()) ? 0 : 1);
+        }
+        EXPECT_EQ(exitStatusOf(other), 0) << "another copy of the game removed a copy in use";
+    }
+    EXPECT_FALSE(fs::exists(made)) << "the copy was left";
+    close(held);
+    if (named) {
+        setenv("TMPDIR", before.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+}
 
 }  // namespace
 }  // namespace velzar
