@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include <fmt/core.h>
+#include <yaml-cpp/eventhandler.h>
 
 #include "engine/application.hpp"
 #include "engine/assets.hpp"
@@ -190,10 +192,84 @@ private:
 
     static YAML::Node parse(const std::string& path, const std::string& text) {
         try {
+            refuseASecondDocument(path, text);
             return YAML::Load(text);
         } catch (const YAML::Exception& error) {
             throw DataError(fmt::format("{}:{}: {}", path, error.mark.line + 1, error.msg));
         }
+    }
+
+    /// The parser ends a document at a "---", after a "...", and at a line that stands left of the first key, and reads
+    /// only the first: what follows would be dropped without a word.
+    static void refuseASecondDocument(const std::string& path, const std::string& text) {
+        const std::vector<YAML::Mark> starts = documentStarts(text);
+        if (starts.size() < 2) return;
+        const std::vector<std::string_view> lines = linesOf(text);
+        const auto lineAt = [&](int index) {
+            return index >= 0 && std::cmp_less(index, lines.size()) ? lines[index] : std::string_view();
+        };
+        const int second = starts[1].line;
+        for (int line = second - 1; line >= starts[0].line; --line) {
+            if (lineAt(line).starts_with("...")) {
+                throw DataError(
+                    fmt::format("{}:{}: the document ends here, and what follows (from line {}) would "
+                                "not be read",
+                                path, line + 1, second + 1));
+            }
+        }
+        if (lineAt(second).starts_with("---")) {
+            throw DataError(
+                fmt::format("{}:{}: a second document begins here, and a scene file is read as one: "
+                            "nothing from here on would be read",
+                            path, second + 1));
+        }
+        if (starts[1].column < starts[0].column) {
+            throw DataError(
+                fmt::format("{}:{}: this line stands left of the first key ({}:{}, indented by {}), "
+                            "which ends the file above it: nothing from here on would be read",
+                            path, second + 1, path, starts[0].line + 1, starts[0].column));
+        }
+        throw DataError(
+            fmt::format("{}:{}: the document above ends before this line: nothing from here on would be "
+                        "read",
+                        path, second + 1));
+    }
+
+    /// Where each document of the text begins. A syntax error after the second is left to the reading of the first.
+    static std::vector<YAML::Mark> documentStarts(const std::string& text) {
+        struct Starts : YAML::EventHandler {
+            std::vector<YAML::Mark> marks;
+            void OnDocumentStart(const YAML::Mark& mark) override { marks.push_back(mark); }
+            void OnDocumentEnd() override {}
+            void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+            void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
+            void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
+            void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t,
+                                 YAML::EmitterStyle::value) override {}
+            void OnSequenceEnd() override {}
+            void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+            }
+            void OnMapEnd() override {}
+        } starts;
+        std::istringstream stream(text);
+        YAML::Parser parser(stream);
+        try {
+            while (starts.marks.size() < 2 && parser.HandleNextDocument(starts)) {
+            }
+        } catch (const YAML::Exception&) {
+            if (starts.marks.size() < 2) throw;
+        }
+        return starts.marks;
+    }
+
+    static std::vector<std::string_view> linesOf(std::string_view text) {
+        std::vector<std::string_view> lines;
+        for (std::size_t at = 0; at <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            lines.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        return lines;
     }
 
     /// That section of every file that has it.

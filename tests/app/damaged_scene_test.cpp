@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "app/register_types.hpp"
@@ -110,6 +111,41 @@ TEST_F(DamagedScene, AReferenceThatTheGameCannotDoWithoutIsNamedWithItsComponent
         EXPECT_NE(error.find(each.error), std::string::npos)
             << "without " << each.line << "expected: " << each.error << "\ngave: " << error;
         fs::copy_file(data / each.file, file, fs::copy_options::overwrite_existing);
+    }
+}
+
+// What the parser leaves unread is refused at the file that holds it, and not at a file that misses its objects.
+TEST_F(DamagedScene, ABlankBeforeTheFirstKeyOrASecondDocumentIsRefusedAtItsOwnFile) {
+    ASSERT_EQ(load(), "no error");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data / "scene")) {
+        if (entry.path().extension() != ".yaml") continue;
+        const std::string name = fs::relative(entry.path(), data).string();
+        std::ifstream original(entry.path());
+        const std::string text(std::istreambuf_iterator<char>(original), {});
+        // The start of the first line after `from` that begins with a key, and not with a blank or a comment.
+        const auto nextKey = [&](std::size_t from) {
+            for (std::size_t at = text.find('\n', from) + 1; at < text.size(); at = text.find('\n', at) + 1) {
+                if (text[at] != ' ' && text[at] != '#' && text[at] != '\n') return at;
+            }
+            return text.size();
+        };
+        const std::size_t first = text[0] == '#' || text[0] == '\n' ? nextKey(0) : 0;
+        const std::size_t second = nextKey(first);
+        const auto lineOf = [&](std::size_t at) { return std::ranges::count(text.substr(0, at), '\n') + 1; };
+        // A file of one key is still read whole.
+        const std::pair<std::string, std::string> damages[] = {
+            {std::string(text).insert(first, " "),
+             second == text.size() ? "no error"
+                                   : fmt::format("{}:{}: this line stands left of the first key ({}:{}, indented by 1)",
+                                                 name, lineOf(second), name, lineOf(first))},
+            {std::string(text).insert(second, "---\n"),
+             fmt::format("{}:{}: a second document begins here", name, lineOf(second))},
+        };
+        for (const auto& [damaged, error] : damages) {
+            std::ofstream(copy.path() / name, std::ios::trunc) << damaged;
+            EXPECT_EQ(load().substr(0, error.size()), error) << name;
+        }
+        restore(name);
     }
 }
 
