@@ -47,6 +47,8 @@ public:
         const Component* component;
         std::string field;
         std::string purpose;
+        /// Shown and hidden as the game goes: its own object may start inactive, but what holds it must be active.
+        bool shownWhenDue = false;
     };
     /// What must run from the start for it to work. The scene loader refuses a scene in which one does not, at the
     /// line that stops it.

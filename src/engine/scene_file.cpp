@@ -380,9 +380,11 @@ private:
             if (!component->enabled || inTemplate) continue;
             for (const std::string& missing : component->missingFromScene())
                 mistakes_.add(fmt::format("{}: {} {}", place, component->typeName(), missing));
+            std::set<std::string> named;  // One line for each line that stops something that it shows.
             for (const Component::Reliance& relied : component->reliesOn()) {
-                if (relied.component->isActiveAndEnabled()) continue;
+                if (runs(relied)) continue;
                 const Idle idle = idleCause(*relied.component);
+                if (relied.shownWhenDue && !named.insert(idle.place).second) continue;
                 mistakes_.add(fmt::format("{}: the {} of \"{}\" {}, and {} ({}) needs its {} {}", idle.place,
                                           relied.component->typeName(), relied.component->object().name,
                                           idle.disabled ? "is disabled" : "is idle, since " + idle.why,
@@ -390,6 +392,14 @@ private:
             }
         }
         askWhatNeverRuns();
+    }
+
+    static bool runs(const Component::Reliance& relied) {
+        const Component& component = *relied.component;
+        if (!relied.shownWhenDue) return component.isActiveAndEnabled();
+        const SceneObject* holder = component.object().parent();
+        const bool inTemplate = std::ranges::count(scene().templates(), &component.object().root()) > 0;
+        return component.enabled && !inTemplate && (!holder || holder->activeInHierarchy());
     }
 
     /// A line deleted or indented wrongly can turn an object into a template, or into a part of an inactive one.

@@ -122,8 +122,12 @@ const VEdevodovActor* riderOf(const VEdevodovGameController& game) {
     return game.playerActor ? game.playerActor.get() : game.object().getComponent<VEdevodovActor>();
 }
 
-bool hasRoad(const VEdevodovActor& rider) {
-    return (rider.area && rider.area->object().activeInHierarchy()) || GUtils::findFirst<VEdevodov3DArea>();
+/// What `findRiderAndRoad` will give the rider to ride on: its own area while that is active, or else the scene's
+/// first. Its own, stopped, when there is no other: the scene loader then names the line that stops it.
+const VEdevodov3DArea* roadOf(const VEdevodovActor& rider) {
+    if (rider.area && rider.area->object().activeInHierarchy()) return rider.area.get();
+    if (const VEdevodov3DArea* found = GUtils::findFirst<VEdevodov3DArea>()) return found;
+    return rider.area.get();
 }
 
 }  // namespace
@@ -133,12 +137,18 @@ std::vector<std::string> VEdevodovGameController::missingFromScene() const {
     std::vector<std::string> missing;
     const VEdevodovActor* rider = riderOf(*this);
     if (!rider) missing.emplace_back("needs a playerActor, or a VEdevodovActor on its own object, to race");
-    if (rider && !hasRoad(*rider))
+    if (rider && !roadOf(*rider))
         missing.emplace_back("needs a road: an area for the player's rider, or a VEdevodov3DArea in the scene");
     if (!view.cameraRenderer) missing.emplace_back("needs a cameraRenderer: nothing else shows the race");
     if (!exhaust.nitroParticleSystem) missing.emplace_back("needs a nitroParticleSystem: a backfire lights it");
     if (race.intro && !setup.debugModeDisableIntros) {
         if (!titles.titleImage) missing.emplace_back("needs a titleImage for the title screen");
+        // Nothing else hides the curtain that the title opens with.
+        if (!titles.logoBackground) {
+            missing.emplace_back(
+                "needs a logoBackground for the title screen: it covers the screen behind the logo, "
+                "and is hidden when it has faded");
+        }
         if (!messages.notification) missing.emplace_back("needs a notification for the title screen's prompt");
         if (!music.musicSound) missing.emplace_back("needs a musicSound for the title screen's music");
     }
@@ -148,8 +158,23 @@ std::vector<std::string> VEdevodovGameController::missingFromScene() const {
 
 std::vector<Component::Reliance> VEdevodovGameController::reliesOn() const {
     std::vector<Reliance> relied;
-    if (const VEdevodovActor* rider = riderOf(*this)) relied.push_back({rider, "rider", "to run"});
+    const VEdevodovActor* rider = riderOf(*this);
+    if (rider) relied.push_back({rider, "rider", "to run"});
     if (const Camera* camera = view.cameraRenderer.get()) relied.push_back({camera, "cameraRenderer", "to draw"});
+    // The road lays out its slides in its own steps; a track chosen in the menu is copied into the roadObject.
+    const VEdevodov3DArea* road = rider ? roadOf(*rider) : nullptr;
+    if (road) relied.push_back({road, "rider's road", "to lay out the slides that it rides on"});
+    if (const GRoad* live = roadObject.get(); live && live != road)
+        relied.push_back({live, "roadObject", "to lay out the chosen track"});
+    const auto shown = [&](const Component* element, std::string field, std::string purpose) {
+        if (element) relied.push_back({element, std::move(field), std::move(purpose), true});
+    };
+    shown(titles.logoImage.get(), "logoImage", "to show the logo");
+    shown(titles.logoBackground.get(), "logoBackground", "to show the title and the restart fade");
+    shown(titles.titleImage.get(), "titleImage", "to show the title");
+    shown(messages.notification.get(), "notification", "to show its prompts and messages");
+    shown(timing.countdown.get(), "countdown", "to show the time left");
+    shown(scoring.scoreText.get(), "scoreText", "to show the score");
     return relied;
 }
 

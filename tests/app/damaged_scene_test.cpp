@@ -179,6 +179,55 @@ TEST_F(DamagedScene, ARiderOrCameraThatNeverRunsIsNamedWhereItIsStopped) {
     }
 }
 
+// Each leaves the game with no road, a rider who cannot move, or a title and a race behind a curtain or with no HUD.
+TEST_F(DamagedScene, WhatTheRaceCannotDoWithoutIsNamedWhereItIsLostOrStopped) {
+    const std::string coastRanges =
+        "        defaultTarmacRange: [-5.5, -200, 11, 400]\n        defaultMovementRange: [-7, -250, 14, 500]\n\n"
+        "  - name: CanyonArea";
+    struct Case {
+        std::string file;
+        std::string from;
+        std::string to;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"scene/road.yaml", "      GRoad:\n", "      GRoad:\n        enabled: false\n",
+         "scene/road.yaml:9: the GRoad of \"Road\" is disabled, and VEdevodovGameController (scene/player.yaml:41) "
+         "needs its rider's road to lay out the slides that it rides on"},
+        {"scene/tracks/areas.yaml", "    active: true\n", "    active: false\n",
+         "scene/tracks/areas.yaml:5: the GRoad of \"Road\" is idle, since \"Road\" is inactive, and "
+         "VEdevodovGameController (scene/player.yaml:41) needs its rider's road to lay out the slides that it rides "
+         "on"},
+        {"scene/tracks/areas.yaml", "        enableViewport: true\n", "",
+         "scene/tracks/areas.yaml:7: GRoad needs enableViewport: without it, not one slide of its track is laid out"},
+        {"scene/tracks/areas.yaml",
+         "tracks/coast.txt\n        actionWhenPlayerStarts: loadSlidesAndDefinitions\n"
+         "        visualRotationAngleMultiplier: 0.6666667\n        enableViewport: true\n",
+         "tracks/coast.txt\n        actionWhenPlayerStarts: loadSlidesAndDefinitions\n"
+         "        visualRotationAngleMultiplier: 0.6666667\n",
+         "scene/tracks/areas.yaml:22: VEdevodov3DArea needs enableViewport: without it, not one slide of its track is "
+         "laid out"},
+        {"scene/tracks/areas.yaml", coastRanges, coastRanges.substr(coastRanges.find("        defaultMovement")),
+         "scene/tracks/areas.yaml:22: VEdevodov3DArea needs a defaultTarmacRange of some width and length: the rider "
+         "rides on it where a slide gives none"},
+        {"scene/tracks/areas.yaml", coastRanges,
+         coastRanges.substr(0, coastRanges.find("        defaultMovement")) + "\n  - name: CanyonArea",
+         "scene/tracks/areas.yaml:22: VEdevodov3DArea needs a defaultMovementRange of some width and length: the "
+         "rider moves within it where a slide gives none"},
+        {"scene/hud.yaml", "        logoBackground: Hud/Curtain\n", "",
+         "scene/player.yaml:41: VEdevodovGameController needs a logoBackground for the title screen: it covers the "
+         "screen behind the logo, and is hidden when it has faded"},
+        {"scene/hud.yaml", "  - name: Hud\n", "  - name: Hud\n    active: false\n",
+         "scene/hud.yaml:23: the Image of \"Logo\" is idle, since \"Hud\" is inactive, and VEdevodovGameController "
+         "(scene/player.yaml:41) needs its logoImage to show the logo"},
+    };
+    for (const Case& each : cases) {
+        change(each.file, each.from, each.to);
+        EXPECT_EQ(load(), each.error) << each.to;
+        restore(each.file);
+    }
+}
+
 // Only the shader knows its properties, and the material's lines only the scene.
 TEST_F(DamagedScene, AMaterialsPropertyThatItsShaderLacksOrNeedsIsNamedOnceWithItsLine) {
     struct Case {
