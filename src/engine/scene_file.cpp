@@ -383,8 +383,10 @@ private:
             std::set<std::string> named;  // One line for each line that stops something that it shows.
             for (const Component::Reliance& relied : component->reliesOn()) {
                 if (runs(relied)) continue;
-                const Idle idle = idleCause(*relied.component);
-                if (relied.shownWhenDue && !named.insert(idle.place).second) continue;
+                const Idle idle =
+                    idleCause(*relied.component, relied.switched == Component::Reliance::Switched::component);
+                if (relied.switched != Component::Reliance::Switched::nothing && !named.insert(idle.place).second)
+                    continue;
                 mistakes_.add(fmt::format("{}: the {} of \"{}\" {}, and {} ({}) needs its {} {}", idle.place,
                                           relied.component->typeName(), relied.component->object().name,
                                           idle.disabled ? "is disabled" : "is idle, since " + idle.why,
@@ -394,12 +396,21 @@ private:
         askWhatNeverRuns();
     }
 
+    /// From the start, or once the game switches on what it may.
     static bool runs(const Component::Reliance& relied) {
+        using Switched = Component::Reliance::Switched;
         const Component& component = *relied.component;
-        if (!relied.shownWhenDue) return component.isActiveAndEnabled();
-        const SceneObject* holder = component.object().parent();
-        const bool inTemplate = std::ranges::count(scene().templates(), &component.object().root()) > 0;
-        return component.enabled && !inTemplate && (!holder || holder->activeInHierarchy());
+        const SceneObject& object = component.object();
+        const SceneObject* root = &object;
+        while (root->parent()) root = root->parent();
+        const bool inTemplate = std::ranges::count(scene().templates(), root) > 0;
+        switch (relied.switched) {
+            case Switched::nothing: return component.isActiveAndEnabled();
+            case Switched::component: return !inTemplate && object.activeInHierarchy();
+            case Switched::object:
+                return !inTemplate && component.enabled && (!object.parent() || object.parent()->activeInHierarchy());
+        }
+        return false;
     }
 
     /// A line deleted or indented wrongly can turn an object into a template, or into a part of an inactive one.
@@ -426,8 +437,8 @@ private:
     };
 
     /// Of a component that does not run.
-    Idle idleCause(const Component& component) const {
-        if (!component.enabled) {
+    Idle idleCause(const Component& component, bool switchedOnByTheGame = false) const {
+        if (!component.enabled && !switchedOnByTheGame) {
             const auto given = enabledPlaces_.find(&component);
             const auto mentioned = std::ranges::find(componentPlaces_, &component, &ComponentPlace::first);
             return {given != enabledPlaces_.end()         ? given->second

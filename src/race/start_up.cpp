@@ -144,6 +144,8 @@ std::vector<std::string> VEdevodovGameController::missingFromScene() const {
     if (race.intro && !setup.debugModeDisableIntros) {
         if (!titles.titleImage) missing.emplace_back("needs a titleImage for the title screen");
         // Nothing else hides the curtain that the title opens with.
+        if (!titles.logoImage)
+            missing.emplace_back("needs a logoImage for the title screen: it is hidden when it has faded");
         if (!titles.logoBackground) {
             missing.emplace_back(
                 "needs a logoBackground for the title screen: it covers the screen behind the logo, "
@@ -167,8 +169,11 @@ std::vector<Component::Reliance> VEdevodovGameController::reliesOn() const {
     if (const GRoad* live = roadObject.get(); live && live != road)
         relied.push_back({live, "roadObject", "to lay out the chosen track"});
     const auto shown = [&](const Component* element, std::string field, std::string purpose) {
-        if (element) relied.push_back({element, std::move(field), std::move(purpose), true});
+        if (element) relied.push_back({element, std::move(field), std::move(purpose), Reliance::Switched::object});
     };
+    if (const Camera* floor = floorBlend.floorMaterialRTCamera.get()) {
+        relied.push_back({floor, "floorMaterialRTCamera", "to paint the ground", Reliance::Switched::component});
+    }
     shown(titles.logoImage.get(), "logoImage", "to show the logo");
     shown(titles.logoBackground.get(), "logoBackground", "to show the title and the restart fade");
     shown(titles.titleImage.get(), "titleImage", "to show the title");

@@ -217,6 +217,20 @@ TEST_F(DamagedScene, WhatTheRaceCannotDoWithoutIsNamedWhereItIsLostOrStopped) {
         {"scene/hud.yaml", "        logoBackground: Hud/Curtain\n", "",
          "scene/player.yaml:41: VEdevodovGameController needs a logoBackground for the title screen: it covers the "
          "screen behind the logo, and is hidden when it has faded"},
+        {"scene/hud.yaml", "        logoImage: Hud/Logo\n", "",
+         "scene/player.yaml:41: VEdevodovGameController needs a logoImage for the title screen: it is hidden when it "
+         "has faded"},
+        // The title starts hidden, and its picture is still shown when the game shows the title.
+        {"scene/hud.yaml", "          Image: {sprite: textures/ui/title.png",
+         "          Image: {enabled: false, sprite: textures/ui/title.png",
+         "scene/hud.yaml:137: the Image of \"Title\" is disabled, and VEdevodovGameController (scene/player.yaml:41) "
+         "needs its titleImage to show the title"},
+        // The game switches the camera on for each blend, but not its object.
+        {"scene/tracks/floor.yaml", "  - name: FloorCamera\n", "  - name: FloorCamera\n    active: false\n",
+         "scene/tracks/floor.yaml:10: the Camera of \"FloorCamera\" is idle, since \"FloorCamera\" is inactive, and "
+         "VEdevodovGameController (scene/player.yaml:41) needs its floorMaterialRTCamera to paint the ground"},
+        {"scene/tracks/floor.yaml", "      Camera: {orthographic", "      Camera: {enabled: false, orthographic",
+         "no error"},
         {"scene/hud.yaml", "  - name: Hud\n", "  - name: Hud\n    active: false\n",
          "scene/hud.yaml:23: the Image of \"Logo\" is idle, since \"Hud\" is inactive, and VEdevodovGameController "
          "(scene/player.yaml:41) needs its logoImage to show the logo"},

@@ -47,6 +47,7 @@ TEST_F(SceneNeeds, TheTitleScreensTextsMusicAndTracksOnlyWithTheIntros) {
     EXPECT_EQ(
         game.missingFromScene(),
         Needs({"needs a titleImage for the title screen",
+               "needs a logoImage for the title screen: it is hidden when it has faded",
                "needs a logoBackground for the title screen: it covers the screen behind the logo, and is hidden "
                "when it has faded",
                "needs a notification for the title screen's prompt", "needs a musicSound for the title screen's music",
