@@ -231,6 +231,10 @@ TEST_F(DamagedScene, WhatTheRaceCannotDoWithoutIsNamedWhereItIsLostOrStopped) {
          "VEdevodovGameController (scene/player.yaml:41) needs its floorMaterialRTCamera to paint the ground"},
         {"scene/tracks/floor.yaml", "      Camera: {orthographic", "      Camera: {enabled: false, orthographic",
          "no error"},
+        // Its copies would be inactive too: a road without tarmac.
+        {"scene/tracks/templates.yaml", "  - {name: Road0, model:", "  - {name: Road0, active: false, model:",
+         "scene/tracks/templates.yaml:287: GAssetSource needs its assetEntries.0 (\"Road0\") to be active: \"Road0\" "
+         "is not, and so every slide or prop copied from it would be missing"},
         {"scene/hud.yaml", "  - name: Hud\n", "  - name: Hud\n    active: false\n",
          "scene/hud.yaml:23: the Image of \"Logo\" is idle, since \"Hud\" is inactive, and VEdevodovGameController "
          "(scene/player.yaml:41) needs its logoImage to show the logo"},
