@@ -192,15 +192,22 @@ private:
 
     static YAML::Node parse(const std::string& path, const std::string& text) {
         try {
-            refuseASecondDocument(path, text);
-            return YAML::Load(text);
+            std::vector<YAML::Node> documents;
+            try {
+                documents = YAML::LoadAll(text);
+            } catch (const YAML::Exception&) {
+                refuseASecondDocument(path, text);  // The mistake may lie in what would not have been read.
+                throw;
+            }
+            if (documents.size() > 1) refuseASecondDocument(path, text);
+            return documents.empty() ? YAML::Node() : documents.front();
         } catch (const YAML::Exception& error) {
             throw DataError(fmt::format("{}:{}: {}", path, error.mark.line + 1, error.msg));
         }
     }
 
-    /// The parser ends a document at a "---", after a "...", and at a line that stands left of the first key, and reads
-    /// only the first: what follows would be dropped without a word.
+    /// The parser ends a document at a "---", after a "...", and at a line that stands left of the first key: what
+    /// follows would be dropped without a word. Only the second pass, for a text of more than one, finds where.
     static void refuseASecondDocument(const std::string& path, const std::string& text) {
         const std::vector<YAML::Mark> starts = documentStarts(text);
         if (starts.size() < 2) return;
@@ -235,7 +242,8 @@ private:
                         path, second + 1));
     }
 
-    /// Where each document of the text begins. A syntax error after the second is left to the reading of the first.
+    /// Where each document of the text begins, up to the second: a syntax error after that is passed over, since the
+    /// split is the mistake to name.
     static std::vector<YAML::Mark> documentStarts(const std::string& text) {
         struct Starts : YAML::EventHandler {
             std::vector<YAML::Mark> marks;

@@ -149,6 +149,7 @@ TEST_F(SceneFiles, TextThatTheParserWouldNotReadWholeIsRefusedAtItsOwnLine) {
         {"- {name: Garage}\n" + rest, "scene/part.yaml:2: the document above ends before this line"},
         {"materials: {gold: {}}\n...\n" + rest + "  - {name: [\n", "scene/part.yaml:2: the document ends here"},
         {"materials:\n\tgold: {}\n", "scene/part.yaml:2: illegal map value"},
+        {"materials: {gold: [}\n---\n" + rest, "scene/part.yaml:1: "},
         {"", "scene/part.yaml: is empty"},
         {"# Nothing but comments.\n\n", "scene/part.yaml: is empty"},
         // Read whole: the markers that open and close the one document, and comments after its end.
