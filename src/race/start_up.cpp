@@ -9,6 +9,9 @@
 #include "core/logging.hpp"
 #include "core/scene_search.hpp"
 #include "engine/application.hpp"
+#include "engine/camera.hpp"
+#include "engine/renderers.hpp"
+#include "engine/scene.hpp"
 #include "race/actor.hpp"
 #include "race/enemy_controller.hpp"
 #include "race/game_controller.hpp"
@@ -130,6 +133,21 @@ const VEdevodov3DArea* roadOf(const VEdevodovActor& rider) {
     return rider.area.get();
 }
 
+/// The ground's camera draws the floor's material into the ground's texture. With nothing in its view that draws it,
+/// the title's ground stays unpainted. Its own object's state is named apart, as something that the game relies on.
+bool paintsTheGround(const FloorBlendState& blend) {
+    const Camera* camera = blend.floorMaterialRTCamera.get();
+    if (!camera || !blend.floorMaterial || !camera->object().activeInHierarchy()) return true;
+    bool found = false;
+    scene().forEachActive<MeshRenderer>([&](const MeshRenderer& renderer) {
+        const auto* filter = renderer.object().getComponent<MeshFilter>();
+        const bool inView = ((static_cast<unsigned>(camera->cullingMask) >> renderer.object().layer) & 1U) != 0;
+        if (filter && filter->mesh && inView && std::ranges::count(renderer.materials, blend.floorMaterial) > 0)
+            found = true;
+    });
+    return found;
+}
+
 }  // namespace
 
 // Everything else that the scene gives is looked for before each use.
@@ -153,6 +171,12 @@ std::vector<std::string> VEdevodovGameController::missingFromScene() const {
         }
         if (!messages.notification) missing.emplace_back("needs a notification for the title screen's prompt");
         if (!music.musicSound) missing.emplace_back("needs a musicSound for the title screen's music");
+    }
+    if (!paintsTheGround(floorBlend)) {
+        missing.emplace_back(
+            fmt::format("needs a mesh drawn with its floorMaterial (\"{}\") on a layer that its "
+                        "floorMaterialRTCamera sees: nothing else paints the ground",
+                        floorBlend.floorMaterial->name));
     }
     std::ranges::move(missingForTracks(), std::back_inserter(missing));
     return missing;

@@ -181,6 +181,9 @@ TEST_F(DamagedScene, ARiderOrCameraThatNeverRunsIsNamedWhereItIsStopped) {
 
 // Each leaves the game with no road, a rider who cannot move, or a title and a race behind a curtain or with no HUD.
 TEST_F(DamagedScene, WhatTheRaceCannotDoWithoutIsNamedWhereItIsLostOrStopped) {
+    const std::string noGroundPainter =
+        "scene/player.yaml:41: VEdevodovGameController needs a mesh drawn with its floorMaterial (\"nextFloor\") on a "
+        "layer that its floorMaterialRTCamera sees: nothing else paints the ground";
     const std::string coastRanges =
         "        defaultTarmacRange: [-5.5, -200, 11, 400]\n        defaultMovementRange: [-7, -250, 14, 500]\n\n"
         "  - name: CanyonArea";
@@ -231,6 +234,13 @@ TEST_F(DamagedScene, WhatTheRaceCannotDoWithoutIsNamedWhereItIsLostOrStopped) {
          "VEdevodovGameController (scene/player.yaml:41) needs its floorMaterialRTCamera to paint the ground"},
         {"scene/tracks/floor.yaml", "      Camera: {orthographic", "      Camera: {enabled: false, orthographic",
          "no error"},
+        // What that camera would paint the ground with.
+        {"scene/tracks/floor.yaml", "        layer: 30\n", "", noGroundPainter},
+        {"scene/tracks/floor.yaml", "          MeshFilter: {mesh: quad}\n", "", noGroundPainter},
+        {"scene/tracks/floor.yaml", "MeshRenderer: {materials", "MeshRenderer: {enabled: false, materials",
+         noGroundPainter},
+        {"scene/tracks/floor.yaml", "      - name: NextFloor\n", "      - name: NextFloor\n        active: false\n",
+         noGroundPainter},
         // Its copies would be inactive too: a road without tarmac.
         {"scene/tracks/templates.yaml", "  - {name: Road0, model:", "  - {name: Road0, active: false, model:",
          "scene/tracks/templates.yaml:287: GAssetSource needs its assetEntries.0 (\"Road0\") to be active: \"Road0\" "
