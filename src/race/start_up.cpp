@@ -134,14 +134,18 @@ const VEdevodov3DArea* roadOf(const VEdevodovActor& rider) {
 }
 
 /// The ground's camera draws the floor's material into the ground's texture. With nothing in its view that draws it,
-/// the title's ground stays unpainted. Its own object's state is named apart, as something that the game relies on.
+/// the title's ground stays unpainted. Only the distance of a mesh's origin is looked at, between the camera's clips.
+/// The state of the camera's own object is named apart, as something that the game relies on.
 bool paintsTheGround(const FloorBlendState& blend) {
     const Camera* camera = blend.floorMaterialRTCamera.get();
     if (!camera || !blend.floorMaterial || !camera->object().activeInHierarchy()) return true;
     bool found = false;
     scene().forEachActive<MeshRenderer>([&](const MeshRenderer& renderer) {
         const auto* filter = renderer.object().getComponent<MeshFilter>();
-        const bool inView = ((static_cast<unsigned>(camera->cullingMask) >> renderer.object().layer) & 1U) != 0;
+        const float depth =
+            glm::dot(renderer.object().position() - camera->object().position(), camera->object().forward());
+        const bool inView = ((static_cast<unsigned>(camera->cullingMask) >> renderer.object().layer) & 1U) != 0 &&
+                            depth >= camera->nearClip && depth <= camera->farClip;
         if (filter && filter->mesh && inView && std::ranges::count(renderer.materials, blend.floorMaterial) > 0)
             found = true;
     });

@@ -237,6 +237,7 @@ TEST_F(DamagedScene, WhatTheRaceCannotDoWithoutIsNamedWhereItIsLostOrStopped) {
         // What that camera would paint the ground with.
         {"scene/tracks/floor.yaml", "        layer: 30\n", "", noGroundPainter},
         {"scene/tracks/floor.yaml", "          MeshFilter: {mesh: quad}\n", "", noGroundPainter},
+        {"scene/tracks/floor.yaml", "        position: [0, 0, 1]\n", "", noGroundPainter},
         {"scene/tracks/floor.yaml", "MeshRenderer: {materials", "MeshRenderer: {enabled: false, materials",
          noGroundPainter},
         {"scene/tracks/floor.yaml", "      - name: NextFloor\n", "      - name: NextFloor\n        active: false\n",
