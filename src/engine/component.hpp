@@ -47,6 +47,9 @@ public:
         const Component* component;
         std::string field;
         std::string purpose;
+        /// What the game itself switches on when it is due, and so may start off.
+        enum class Switched { nothing, component, object };
+        Switched switched = Switched::nothing;
     };
     /// What must run from the start for it to work. The scene loader refuses a scene in which one does not, at the
     /// line that stops it.

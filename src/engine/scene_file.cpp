@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include <fmt/core.h>
+#include <yaml-cpp/eventhandler.h>
 
 #include "engine/application.hpp"
 #include "engine/assets.hpp"
@@ -190,10 +192,92 @@ private:
 
     static YAML::Node parse(const std::string& path, const std::string& text) {
         try {
-            return YAML::Load(text);
+            std::vector<YAML::Node> documents;
+            try {
+                documents = YAML::LoadAll(text);
+            } catch (const YAML::Exception&) {
+                refuseASecondDocument(path, text);  // The mistake may lie in what would not have been read.
+                throw;
+            }
+            if (documents.size() > 1) refuseASecondDocument(path, text);
+            return documents.empty() ? YAML::Node() : documents.front();
         } catch (const YAML::Exception& error) {
             throw DataError(fmt::format("{}:{}: {}", path, error.mark.line + 1, error.msg));
         }
+    }
+
+    /// The parser ends a document at a "---", after a "...", and at a line that stands left of the first key: what
+    /// follows would be dropped without a word. Only the second pass, for a text of more than one, finds where.
+    static void refuseASecondDocument(const std::string& path, const std::string& text) {
+        const std::vector<YAML::Mark> starts = documentStarts(text);
+        if (starts.size() < 2) return;
+        const std::vector<std::string_view> lines = linesOf(text);
+        const auto lineAt = [&](int index) {
+            return index >= 0 && std::cmp_less(index, lines.size()) ? lines[index] : std::string_view();
+        };
+        const int second = starts[1].line;
+        for (int line = second - 1; line >= starts[0].line; --line) {
+            if (lineAt(line).starts_with("...")) {
+                throw DataError(
+                    fmt::format("{}:{}: the document ends here, and what follows (from line {}) would "
+                                "not be read",
+                                path, line + 1, second + 1));
+            }
+        }
+        if (lineAt(second).starts_with("---")) {
+            throw DataError(
+                fmt::format("{}:{}: a second document begins here, and a scene file is read as one: "
+                            "nothing from here on would be read",
+                            path, second + 1));
+        }
+        if (starts[1].column < starts[0].column) {
+            throw DataError(
+                fmt::format("{}:{}: this line stands left of the first key ({}:{}, indented by {}), "
+                            "which ends the file above it: nothing from here on would be read",
+                            path, second + 1, path, starts[0].line + 1, starts[0].column));
+        }
+        throw DataError(
+            fmt::format("{}:{}: the document above ends before this line: nothing from here on would be "
+                        "read",
+                        path, second + 1));
+    }
+
+    /// Where each document of the text begins, up to the second: a syntax error after that is passed over, since the
+    /// split is the mistake to name.
+    static std::vector<YAML::Mark> documentStarts(const std::string& text) {
+        struct Starts : YAML::EventHandler {
+            std::vector<YAML::Mark> marks;
+            void OnDocumentStart(const YAML::Mark& mark) override { marks.push_back(mark); }
+            void OnDocumentEnd() override {}
+            void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+            void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
+            void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
+            void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t,
+                                 YAML::EmitterStyle::value) override {}
+            void OnSequenceEnd() override {}
+            void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+            }
+            void OnMapEnd() override {}
+        } starts;
+        std::istringstream stream(text);
+        YAML::Parser parser(stream);
+        try {
+            while (starts.marks.size() < 2 && parser.HandleNextDocument(starts)) {
+            }
+        } catch (const YAML::Exception&) {
+            if (starts.marks.size() < 2) throw;
+        }
+        return starts.marks;
+    }
+
+    static std::vector<std::string_view> linesOf(std::string_view text) {
+        std::vector<std::string_view> lines;
+        for (std::size_t at = 0; at <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            lines.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        return lines;
     }
 
     /// That section of every file that has it.
@@ -304,9 +388,13 @@ private:
             if (!component->enabled || inTemplate) continue;
             for (const std::string& missing : component->missingFromScene())
                 mistakes_.add(fmt::format("{}: {} {}", place, component->typeName(), missing));
+            std::set<std::string> named;  // One line for each line that stops something that it shows.
             for (const Component::Reliance& relied : component->reliesOn()) {
-                if (relied.component->isActiveAndEnabled()) continue;
-                const Idle idle = idleCause(*relied.component);
+                if (runs(relied)) continue;
+                const Idle idle =
+                    idleCause(*relied.component, relied.switched == Component::Reliance::Switched::component);
+                if (relied.switched != Component::Reliance::Switched::nothing && !named.insert(idle.place).second)
+                    continue;
                 mistakes_.add(fmt::format("{}: the {} of \"{}\" {}, and {} ({}) needs its {} {}", idle.place,
                                           relied.component->typeName(), relied.component->object().name,
                                           idle.disabled ? "is disabled" : "is idle, since " + idle.why,
@@ -314,6 +402,23 @@ private:
             }
         }
         askWhatNeverRuns();
+    }
+
+    /// From the start, or once the game switches on what it may.
+    static bool runs(const Component::Reliance& relied) {
+        using Switched = Component::Reliance::Switched;
+        const Component& component = *relied.component;
+        const SceneObject& object = component.object();
+        const SceneObject* root = &object;
+        while (root->parent()) root = root->parent();
+        const bool inTemplate = std::ranges::count(scene().templates(), root) > 0;
+        switch (relied.switched) {
+            case Switched::nothing: return component.isActiveAndEnabled();
+            case Switched::component: return !inTemplate && object.activeInHierarchy();
+            case Switched::object:
+                return !inTemplate && component.enabled && (!object.parent() || object.parent()->activeInHierarchy());
+        }
+        return false;
     }
 
     /// A line deleted or indented wrongly can turn an object into a template, or into a part of an inactive one.
@@ -340,8 +445,8 @@ private:
     };
 
     /// Of a component that does not run.
-    Idle idleCause(const Component& component) const {
-        if (!component.enabled) {
+    Idle idleCause(const Component& component, bool switchedOnByTheGame = false) const {
+        if (!component.enabled && !switchedOnByTheGame) {
             const auto given = enabledPlaces_.find(&component);
             const auto mentioned = std::ranges::find(componentPlaces_, &component, &ComponentPlace::first);
             return {given != enabledPlaces_.end()         ? given->second

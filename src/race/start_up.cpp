@@ -9,6 +9,9 @@
 #include "core/logging.hpp"
 #include "core/scene_search.hpp"
 #include "engine/application.hpp"
+#include "engine/camera.hpp"
+#include "engine/renderers.hpp"
+#include "engine/scene.hpp"
 #include "race/actor.hpp"
 #include "race/enemy_controller.hpp"
 #include "race/game_controller.hpp"
@@ -122,8 +125,31 @@ const VEdevodovActor* riderOf(const VEdevodovGameController& game) {
     return game.playerActor ? game.playerActor.get() : game.object().getComponent<VEdevodovActor>();
 }
 
-bool hasRoad(const VEdevodovActor& rider) {
-    return (rider.area && rider.area->object().activeInHierarchy()) || GUtils::findFirst<VEdevodov3DArea>();
+/// What `findRiderAndRoad` will give the rider to ride on: its own area while that is active, or else the scene's
+/// first. Its own, stopped, when there is no other: the scene loader then names the line that stops it.
+const VEdevodov3DArea* roadOf(const VEdevodovActor& rider) {
+    if (rider.area && rider.area->object().activeInHierarchy()) return rider.area.get();
+    if (const VEdevodov3DArea* found = GUtils::findFirst<VEdevodov3DArea>()) return found;
+    return rider.area.get();
+}
+
+/// The ground's camera draws the floor's material into the ground's texture. With nothing in its view that draws it,
+/// the title's ground stays unpainted. Only the distance of a mesh's origin is looked at, between the camera's clips.
+/// The state of the camera's own object is named apart, as something that the game relies on.
+bool paintsTheGround(const FloorBlendState& blend) {
+    const Camera* camera = blend.floorMaterialRTCamera.get();
+    if (!camera || !blend.floorMaterial || !camera->object().activeInHierarchy()) return true;
+    bool found = false;
+    scene().forEachActive<MeshRenderer>([&](const MeshRenderer& renderer) {
+        const auto* filter = renderer.object().getComponent<MeshFilter>();
+        const float depth =
+            glm::dot(renderer.object().position() - camera->object().position(), camera->object().forward());
+        const bool inView = ((static_cast<unsigned>(camera->cullingMask) >> renderer.object().layer) & 1U) != 0 &&
+                            depth >= camera->nearClip && depth <= camera->farClip;
+        if (filter && filter->mesh && inView && std::ranges::count(renderer.materials, blend.floorMaterial) > 0)
+            found = true;
+    });
+    return found;
 }
 
 }  // namespace
@@ -133,14 +159,28 @@ std::vector<std::string> VEdevodovGameController::missingFromScene() const {
     std::vector<std::string> missing;
     const VEdevodovActor* rider = riderOf(*this);
     if (!rider) missing.emplace_back("needs a playerActor, or a VEdevodovActor on its own object, to race");
-    if (rider && !hasRoad(*rider))
+    if (rider && !roadOf(*rider))
         missing.emplace_back("needs a road: an area for the player's rider, or a VEdevodov3DArea in the scene");
     if (!view.cameraRenderer) missing.emplace_back("needs a cameraRenderer: nothing else shows the race");
     if (!exhaust.nitroParticleSystem) missing.emplace_back("needs a nitroParticleSystem: a backfire lights it");
     if (race.intro && !setup.debugModeDisableIntros) {
         if (!titles.titleImage) missing.emplace_back("needs a titleImage for the title screen");
+        // Nothing else hides the curtain that the title opens with.
+        if (!titles.logoImage)
+            missing.emplace_back("needs a logoImage for the title screen: it is hidden when it has faded");
+        if (!titles.logoBackground) {
+            missing.emplace_back(
+                "needs a logoBackground for the title screen: it covers the screen behind the logo, "
+                "and is hidden when it has faded");
+        }
         if (!messages.notification) missing.emplace_back("needs a notification for the title screen's prompt");
         if (!music.musicSound) missing.emplace_back("needs a musicSound for the title screen's music");
+    }
+    if (!paintsTheGround(floorBlend)) {
+        missing.emplace_back(
+            fmt::format("needs a mesh drawn with its floorMaterial (\"{}\") on a layer that its "
+                        "floorMaterialRTCamera sees: nothing else paints the ground",
+                        floorBlend.floorMaterial->name));
     }
     std::ranges::move(missingForTracks(), std::back_inserter(missing));
     return missing;
@@ -148,8 +188,26 @@ std::vector<std::string> VEdevodovGameController::missingFromScene() const {
 
 std::vector<Component::Reliance> VEdevodovGameController::reliesOn() const {
     std::vector<Reliance> relied;
-    if (const VEdevodovActor* rider = riderOf(*this)) relied.push_back({rider, "rider", "to run"});
+    const VEdevodovActor* rider = riderOf(*this);
+    if (rider) relied.push_back({rider, "rider", "to run"});
     if (const Camera* camera = view.cameraRenderer.get()) relied.push_back({camera, "cameraRenderer", "to draw"});
+    // The road lays out its slides in its own steps; a track chosen in the menu is copied into the roadObject.
+    const VEdevodov3DArea* road = rider ? roadOf(*rider) : nullptr;
+    if (road) relied.push_back({road, "rider's road", "to lay out the slides that it rides on"});
+    if (const GRoad* live = roadObject.get(); live && live != road)
+        relied.push_back({live, "roadObject", "to lay out the chosen track"});
+    const auto shown = [&](const Component* element, std::string field, std::string purpose) {
+        if (element) relied.push_back({element, std::move(field), std::move(purpose), Reliance::Switched::object});
+    };
+    if (const Camera* floor = floorBlend.floorMaterialRTCamera.get()) {
+        relied.push_back({floor, "floorMaterialRTCamera", "to paint the ground", Reliance::Switched::component});
+    }
+    shown(titles.logoImage.get(), "logoImage", "to show the logo");
+    shown(titles.logoBackground.get(), "logoBackground", "to show the title and the restart fade");
+    shown(titles.titleImage.get(), "titleImage", "to show the title");
+    shown(messages.notification.get(), "notification", "to show its prompts and messages");
+    shown(timing.countdown.get(), "countdown", "to show the time left");
+    shown(scoring.scoreText.get(), "scoreText", "to show the score");
     return relied;
 }
 

@@ -52,6 +52,18 @@ std::vector<std::string> VEdevodov3DArea::missingFromScene() const {
     if (!resourceWhenPlayerStarts) {
         missing.emplace_back("needs a resourceWhenPlayerStarts: its actionWhenPlayerStarts reads the track from it");
     }
+    // Each false or empty unless the scene sets it, and each leaves a track that is read with nothing to ride on.
+    if (!enableViewport)
+        missing.emplace_back("needs enableViewport: without it, not one slide of its track is laid out");
+    if (defaultTarmacRange.width <= 0 || defaultTarmacRange.height <= 0) {
+        missing.emplace_back(
+            "needs a defaultTarmacRange of some width and length: the rider rides on it where a slide gives none");
+    }
+    if (defaultMovementRange.width <= 0 || defaultMovementRange.height <= 0) {
+        missing.emplace_back(
+            "needs a defaultMovementRange of some width and length: the rider moves within it where a slide gives "
+            "none");
+    }
     // A track's area that waits, inactive, to be copied into the road finds its templates in the source that the road
     // has registered. Without any, every prop of every track would be missing.
     const bool readsDefinitions = actionWhenPlayerStarts != FileAction::loadSlides;

@@ -1,5 +1,7 @@
 #include "road/asset_source.hpp"
 
+#include <fmt/core.h>
+
 #include "core/dictionary.hpp"
 
 namespace velzar {
@@ -40,6 +42,21 @@ bool GAssetSource::unregisterAssetInPath(std::string_view path, Handle<SceneObje
     assetCache.erase(path);
     std::erase_if(*assetEntries, [&](const GAssetSourceEntry& entry) { return entry.path == path; });
     return true;
+}
+
+std::vector<std::string> GAssetSource::missingFromScene() const {
+    std::vector<std::string> missing;
+    if (!assetEntries) return missing;
+    for (std::size_t i = 0; i < assetEntries->size(); ++i) {
+        const GAssetSourceEntry& entry = (*assetEntries)[i];
+        const SceneObject* asset = entry.asset.get();
+        if (!asset || asset->activeSelf()) continue;
+        missing.push_back(
+            fmt::format("needs its assetEntries.{} (\"{}\") to be active: \"{}\" is not, and so every "
+                        "slide or prop copied from it would be missing",
+                        i, entry.path, asset->name));
+    }
+    return missing;
 }
 
 }  // namespace velzar

@@ -30,6 +30,9 @@ public:
     /// False unless the path holds that very template.
     bool unregisterAssetInPath(std::string_view path, Handle<SceneObject> asset);
 
+    /// A template that is inactive makes inactive copies: every slide or prop made from it would be missing.
+    std::vector<std::string> missingFromScene() const override;
+
     VELZAR_FIELDS(GAssetSource, (GUtils::AssetProvider), (assetEntries), ())
 };
 

@@ -114,6 +114,41 @@ TEST_F(DamagedScene, AReferenceThatTheGameCannotDoWithoutIsNamedWithItsComponent
     }
 }
 
+// What the parser leaves unread is refused at the file that holds it, and not at a file that misses its objects.
+TEST_F(DamagedScene, ABlankBeforeTheFirstKeyOrASecondDocumentIsRefusedAtItsOwnFile) {
+    ASSERT_EQ(load(), "no error");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data / "scene")) {
+        if (entry.path().extension() != ".yaml") continue;
+        const std::string name = fs::relative(entry.path(), data).string();
+        std::ifstream original(entry.path());
+        const std::string text(std::istreambuf_iterator<char>(original), {});
+        // The start of the first line after `from` that begins with a key, and not with a blank or a comment.
+        const auto nextKey = [&](std::size_t from) {
+            for (std::size_t at = text.find('\n', from) + 1; at < text.size(); at = text.find('\n', at) + 1) {
+                if (text[at] != ' ' && text[at] != '#' && text[at] != '\n') return at;
+            }
+            return text.size();
+        };
+        const std::size_t first = text[0] == '#' || text[0] == '\n' ? nextKey(0) : 0;
+        const std::size_t second = nextKey(first);
+        const auto lineOf = [&](std::size_t at) { return std::ranges::count(text.substr(0, at), '\n') + 1; };
+        // A file of one key is still read whole.
+        const std::pair<std::string, std::string> damages[] = {
+            {std::string(text).insert(first, " "),
+             second == text.size() ? "no error"
+                                   : fmt::format("{}:{}: this line stands left of the first key ({}:{}, indented by 1)",
+                                                 name, lineOf(second), name, lineOf(first))},
+            {std::string(text).insert(second, "---\n"),
+             fmt::format("{}:{}: a second document begins here", name, lineOf(second))},
+        };
+        for (const auto& [damaged, error] : damages) {
+            std::ofstream(copy.path() / name, std::ios::trunc) << damaged;
+            EXPECT_EQ(load().substr(0, error.size()), error) << name;
+        }
+        restore(name);
+    }
+}
+
 // At the line that stops it, which may lie in another file than the controller's.
 TEST_F(DamagedScene, ARiderOrCameraThatNeverRunsIsNamedWhereItIsStopped) {
     struct Case {
@@ -136,6 +171,84 @@ TEST_F(DamagedScene, ARiderOrCameraThatNeverRunsIsNamedWhereItIsStopped) {
         {"scene/player.yaml", "playerActor: Player", "playerActor: Ghost",
          "scene/player.yaml:139: the VEdevodovActor of \"Ghost\" is idle, since \"Ghost\" is inactive, and "
          "VEdevodovGameController (scene/player.yaml:41) needs its rider to run"},
+    };
+    for (const Case& each : cases) {
+        change(each.file, each.from, each.to);
+        EXPECT_EQ(load(), each.error) << each.to;
+        restore(each.file);
+    }
+}
+
+// Each leaves the game with no road, a rider who cannot move, or a title and a race behind a curtain or with no HUD.
+TEST_F(DamagedScene, WhatTheRaceCannotDoWithoutIsNamedWhereItIsLostOrStopped) {
+    const std::string noGroundPainter =
+        "scene/player.yaml:41: VEdevodovGameController needs a mesh drawn with its floorMaterial (\"nextFloor\") on a "
+        "layer that its floorMaterialRTCamera sees: nothing else paints the ground";
+    const std::string coastRanges =
+        "        defaultTarmacRange: [-5.5, -200, 11, 400]\n        defaultMovementRange: [-7, -250, 14, 500]\n\n"
+        "  - name: CanyonArea";
+    struct Case {
+        std::string file;
+        std::string from;
+        std::string to;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"scene/road.yaml", "      GRoad:\n", "      GRoad:\n        enabled: false\n",
+         "scene/road.yaml:9: the GRoad of \"Road\" is disabled, and VEdevodovGameController (scene/player.yaml:41) "
+         "needs its rider's road to lay out the slides that it rides on"},
+        {"scene/tracks/areas.yaml", "    active: true\n", "    active: false\n",
+         "scene/tracks/areas.yaml:5: the GRoad of \"Road\" is idle, since \"Road\" is inactive, and "
+         "VEdevodovGameController (scene/player.yaml:41) needs its rider's road to lay out the slides that it rides "
+         "on"},
+        {"scene/tracks/areas.yaml", "        enableViewport: true\n", "",
+         "scene/tracks/areas.yaml:7: GRoad needs enableViewport: without it, not one slide of its track is laid out"},
+        {"scene/tracks/areas.yaml",
+         "tracks/coast.txt\n        actionWhenPlayerStarts: loadSlidesAndDefinitions\n"
+         "        visualRotationAngleMultiplier: 0.6666667\n        enableViewport: true\n",
+         "tracks/coast.txt\n        actionWhenPlayerStarts: loadSlidesAndDefinitions\n"
+         "        visualRotationAngleMultiplier: 0.6666667\n",
+         "scene/tracks/areas.yaml:22: VEdevodov3DArea needs enableViewport: without it, not one slide of its track is "
+         "laid out"},
+        {"scene/tracks/areas.yaml", coastRanges, coastRanges.substr(coastRanges.find("        defaultMovement")),
+         "scene/tracks/areas.yaml:22: VEdevodov3DArea needs a defaultTarmacRange of some width and length: the rider "
+         "rides on it where a slide gives none"},
+        {"scene/tracks/areas.yaml", coastRanges,
+         coastRanges.substr(0, coastRanges.find("        defaultMovement")) + "\n  - name: CanyonArea",
+         "scene/tracks/areas.yaml:22: VEdevodov3DArea needs a defaultMovementRange of some width and length: the "
+         "rider moves within it where a slide gives none"},
+        {"scene/hud.yaml", "        logoBackground: Hud/Curtain\n", "",
+         "scene/player.yaml:41: VEdevodovGameController needs a logoBackground for the title screen: it covers the "
+         "screen behind the logo, and is hidden when it has faded"},
+        {"scene/hud.yaml", "        logoImage: Hud/Logo\n", "",
+         "scene/player.yaml:41: VEdevodovGameController needs a logoImage for the title screen: it is hidden when it "
+         "has faded"},
+        // The title starts hidden, and its picture is still shown when the game shows the title.
+        {"scene/hud.yaml", "          Image: {sprite: textures/ui/title.png",
+         "          Image: {enabled: false, sprite: textures/ui/title.png",
+         "scene/hud.yaml:137: the Image of \"Title\" is disabled, and VEdevodovGameController (scene/player.yaml:41) "
+         "needs its titleImage to show the title"},
+        // The game switches the camera on for each blend, but not its object.
+        {"scene/tracks/floor.yaml", "  - name: FloorCamera\n", "  - name: FloorCamera\n    active: false\n",
+         "scene/tracks/floor.yaml:10: the Camera of \"FloorCamera\" is idle, since \"FloorCamera\" is inactive, and "
+         "VEdevodovGameController (scene/player.yaml:41) needs its floorMaterialRTCamera to paint the ground"},
+        {"scene/tracks/floor.yaml", "      Camera: {orthographic", "      Camera: {enabled: false, orthographic",
+         "no error"},
+        // What that camera would paint the ground with.
+        {"scene/tracks/floor.yaml", "        layer: 30\n", "", noGroundPainter},
+        {"scene/tracks/floor.yaml", "          MeshFilter: {mesh: quad}\n", "", noGroundPainter},
+        {"scene/tracks/floor.yaml", "        position: [0, 0, 1]\n", "", noGroundPainter},
+        {"scene/tracks/floor.yaml", "MeshRenderer: {materials", "MeshRenderer: {enabled: false, materials",
+         noGroundPainter},
+        {"scene/tracks/floor.yaml", "      - name: NextFloor\n", "      - name: NextFloor\n        active: false\n",
+         noGroundPainter},
+        // Its copies would be inactive too: a road without tarmac.
+        {"scene/tracks/templates.yaml", "  - {name: Road0, model:", "  - {name: Road0, active: false, model:",
+         "scene/tracks/templates.yaml:287: GAssetSource needs its assetEntries.0 (\"Road0\") to be active: \"Road0\" "
+         "is not, and so every slide or prop copied from it would be missing"},
+        {"scene/hud.yaml", "  - name: Hud\n", "  - name: Hud\n    active: false\n",
+         "scene/hud.yaml:23: the Image of \"Logo\" is idle, since \"Hud\" is inactive, and VEdevodovGameController "
+         "(scene/player.yaml:41) needs its logoImage to show the logo"},
     };
     for (const Case& each : cases) {
         change(each.file, each.from, each.to);

@@ -125,6 +125,45 @@ TEST_F(SceneFiles, AMistakeGivesOneLineWithItsPlace) {
     EXPECT_EQ(errorOf("include: [part.yaml]\n"), "scene/part.yaml: is empty");
 }
 
+// The parser ends a document early, and what follows would be lost: the file is refused at the line where it ends.
+TEST_F(SceneFiles, TextThatTheParserWouldNotReadWholeIsRefusedAtItsOwnLine) {
+    const std::string rest = "objects:\n  - name: Garage\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"# A comment.\n materials:\n  gold: {}\n\n" + rest,
+         "scene/part.yaml:5: this line stands left of the first key (scene/part.yaml:2, indented by 1), which ends "
+         "the file above it: nothing from here on would be read"},
+        {" materials: {gold: {}}\n" + rest,
+         "scene/part.yaml:2: this line stands left of the first key (scene/part.yaml:1, indented by 1)"},
+        {"   materials: {gold: {}}\n " + rest, "scene/part.yaml:2: this line stands left of the first key"},
+        {"materials: {gold: {}}\n materials: {}\n" + rest, "scene/part.yaml:2: end of map not found"},
+        {"materials:\n  gold: {}\n silver: {}\n" + rest, "scene/part.yaml:3: end of map not found"},
+        {"materials: {gold: {}}\n---\n" + rest,
+         "scene/part.yaml:2: a second document begins here, and a scene file is read as one: nothing from here on "
+         "would be read"},
+        {"materials: {gold: {}}\n--- # no more\n", "scene/part.yaml:2: a second document begins here"},
+        {"---\n---\n" + rest, "scene/part.yaml:2: a second document begins here"},
+        {"materials: {gold: {}}\n...\n" + rest,
+         "scene/part.yaml:2: the document ends here, and what follows (from line 3) would not be read"},
+        {"materials: {gold: {}}\n...\n\n# Below.\n---\n" + rest,
+         "scene/part.yaml:2: the document ends here, and what follows (from line 5) would not be read"},
+        {"- {name: Garage}\n" + rest, "scene/part.yaml:2: the document above ends before this line"},
+        {"materials: {gold: {}}\n...\n" + rest + "  - {name: [\n", "scene/part.yaml:2: the document ends here"},
+        {"materials:\n\tgold: {}\n", "scene/part.yaml:2: illegal map value"},
+        {"materials: {gold: [}\n---\n" + rest, "scene/part.yaml:1: "},
+        {"", "scene/part.yaml: is empty"},
+        {"# Nothing but comments.\n\n", "scene/part.yaml: is empty"},
+        // Read whole: the markers that open and close the one document, and comments after its end.
+        {"%YAML 1.2\n---\n" + rest + "...\n# The end.\n", "no error"},
+        {" " + rest.substr(0, rest.find('\n') + 1) + "   - name: Garage\n", "no error"},
+    };
+    for (const auto& [text, message] : cases) {
+        folder.write("scene/part.yaml", text);
+        const std::string error = errorOf("include: [part.yaml]\nobjects: [{name: Shed}]\n");
+        EXPECT_TRUE(error.starts_with(message)) << text << "gave: " << error;
+        EXPECT_EQ(std::ranges::count(error, '\n'), 0) << error;
+    }
+}
+
 TEST_F(SceneFiles, ASoundThatCannotBePlayedIsNamedAndLeftSilentAndTheSceneLoads) {
     folder.write("broken.ogg", "no sound");
     const LogCapture log;

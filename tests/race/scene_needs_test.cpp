@@ -44,10 +44,15 @@ TEST_F(SceneNeeds, TheTitleScreensTextsMusicAndTracksOnlyWithTheIntros) {
     game.messages.notification = {};
     EXPECT_EQ(game.missingFromScene(), Needs());
     game.setup.debugModeDisableIntros = false;
-    EXPECT_EQ(game.missingFromScene(),
-              Needs({"needs a titleImage for the title screen", "needs a notification for the title screen's prompt",
-                     "needs a musicSound for the title screen's music",
-                     "needs a track among its trackMenuEntries: every race is chosen in the title's tracks menu"}));
+    const std::string noCurtain =
+        "needs a logoBackground for the title screen: it covers the screen behind the logo, and is hidden when it has "
+        "faded";
+    EXPECT_EQ(
+        game.missingFromScene(),
+        Needs({"needs a titleImage for the title screen",
+               "needs a logoImage for the title screen: it is hidden when it has faded", noCurtain,
+               "needs a notification for the title screen's prompt", "needs a musicSound for the title screen's music",
+               "needs a track among its trackMenuEntries: every race is chosen in the title's tracks menu"}));
 }
 
 TEST_F(SceneNeeds, EveryTrackOfTheMenuHasARoadAndTheGameARoadToCopyItInto) {

@@ -364,6 +364,8 @@ TEST_F(TrackTexts, AnAreaNeedsTheTextThatItReadsAWayToReadItsTextAndInPlayASourc
         area.actionWhenPlayerStarts = each.action;
         if (each.text) area.resourceWhenPlayerStarts = std::make_shared<TextAsset>();
         if (each.source) area.defaultAssetSource = source;
+        area.enableViewport = true;
+        area.defaultTarmacRange = area.defaultMovementRange = {-5, -200, 10, 400};
         EXPECT_EQ(area.missingFromScene(), each.needs)
             << "actionWhenPlayerStarts " << static_cast<int>(each.action) << ", text " << each.text << ", source "
             << each.source << ", active " << each.active;
@@ -373,6 +375,42 @@ TEST_F(TrackTexts, AnAreaNeedsTheTextThatItReadsAWayToReadItsTextAndInPlayASourc
     own.resourceWhenPlayerStarts = std::make_shared<TextAsset>();
     own.old_slideDesigns = u"--";
     EXPECT_EQ(own.missingFromScene(), std::vector<std::string>());
+}
+
+// Off or empty unless the scene sets them: a road of no slides, or a rider held at the start.
+TEST_F(TrackTexts, AnAreaThatReadsATrackLaysItOutWithRangesToRideAndMoveIn) {
+    const std::string noViewport = "needs enableViewport: without it, not one slide of its track is laid out";
+    const std::string noTarmac =
+        "needs a defaultTarmacRange of some width and length: the rider rides on it where a slide gives none";
+    const std::string noMovement =
+        "needs a defaultMovementRange of some width and length: the rider moves within it where a slide gives none";
+    struct Case {
+        bool viewport;
+        Rect tarmac;
+        Rect movement;
+        std::vector<std::string> needs;
+    };
+    const Rect range{-5, -200, 10, 400};
+    const Case cases[] = {
+        {true, range, range, {}},
+        {false, range, range, {noViewport}},
+        {true, {}, range, {noTarmac}},
+        {true, {-5, -200, 10, 0}, {-5, -200, 0, 400}, {noTarmac, noMovement}},
+        {true, range, {-5, -200, -10, 400}, {noMovement}},
+        {false, {}, {}, {noViewport, noTarmac, noMovement}},
+    };
+    for (const Case& each : cases) {
+        auto& area = scene().create("Area").addComponent<VEdevodov3DArea>();
+        area.actionWhenPlayerStarts = FileAction::loadSlidesAndDefinitions;
+        area.resourceWhenPlayerStarts = std::make_shared<TextAsset>();
+        area.defaultAssetSource = source;
+        area.enableViewport = each.viewport;
+        area.defaultTarmacRange = each.tarmac;
+        area.defaultMovementRange = each.movement;
+        EXPECT_EQ(area.missingFromScene(), each.needs) << "enableViewport " << each.viewport;
+    }
+    // One that reads no track has nothing to lay out.
+    EXPECT_EQ(scene().create("Empty").addComponent<VEdevodov3DArea>().missingFromScene(), std::vector<std::string>());
 }
 
 }  // namespace
