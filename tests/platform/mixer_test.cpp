@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -570,6 +571,65 @@ TEST_F(Sound, ATuneAtAHighRateStartsWithoutHoldingUpTheFrame) {
         source.stop();
         mixer.update();
         EXPECT_EQ(log.warnings, std::vector<std::string>{}) << rate;
+    }
+}
+
+TEST_F(Sound, AStreamedClipSoundsAsIfDecodedWholeAtAHighRateOrPitchAndALowFrameRate) {
+    // A tune given a higher rate plays faster, as a clip recorded at that rate would. Cut to fewer frames than a clip
+    // that is streamed, it is decoded whole, and what it holds of its start is the reference.
+    const std::string tune = sourceBytes("data/music/finish.ogg");
+    const std::size_t rateAt = tune.find("\x01vorbis") + 12;
+    constexpr std::size_t granuleAt = 6;
+    const TemporaryFolder folder;
+    source.loop = true;
+    const std::vector<float> slow(30, 1.0f / 20);
+    // One frame held up for half a second, as a loaded machine can.
+    std::vector<float> heldUp(60, 1.0f / 60);
+    heldUp[30] = 0.5f;
+    const struct {
+        std::uint32_t rate;
+        float pitch;
+        std::vector<float> frames;  ///< Their lengths in seconds, one after another.
+    } cases[] = {{192'000, 1, slow}, {96'000, 2, slow}, {44'100, 5, slow}, {192'000, 1, heldUp}};
+    for (const auto& [rate, pitch, frames] : cases) {
+        std::string bytes = tune;
+        for (int i = 0; i < 4; ++i) bytes[rateAt + i] = static_cast<char>(rate >> (8 * i));
+        bytes = withFreshChecksums(bytes);
+        const std::vector<std::size_t> pages = pagesOf(bytes);
+        const auto decodedWhole = std::ranges::find_if(pages, [&](std::size_t page) {
+            std::int64_t granule = 0;
+            std::memcpy(&granule, &bytes[page + granuleAt], sizeof granule);
+            return granule > 500'000;
+        });
+        ASSERT_NE(decodedWhole, pages.end());
+        const std::string name = fmt::format("{}_{}_{}", rate, pitch, frames.size());
+        folder.write(name + "_streamed.ogg", bytes);
+        folder.write(name + "_decoded.ogg", bytes.substr(0, *decodedWhole));
+        std::vector<Vec2> heard[2];
+        for (const bool streamed : {true, false}) {
+            const LogCapture log;
+            const std::string file = name + (streamed ? "_streamed.ogg" : "_decoded.ogg");
+            source.clip = assets().sound((folder.path() / file).string());
+            source.pitch = pitch;
+            source.play();
+            for (const float frame : frames) {
+                engine.step({frame});
+                mixer.update();
+                const std::vector<Vec2> more = mixer.render(roundToInt(frame * sound::Mixer::loopbackRate));
+                heard[streamed].insert(heard[streamed].end(), more.begin(), more.end());
+            }
+            source.stop();
+            mixer.update();
+            mixer.render(sound::Mixer::loopbackRate / 10);  // What the device still makes of it as it stops.
+        }
+        float peak = 0;
+        float difference = 0;
+        for (std::size_t i = 0; i < heard[false].size(); ++i) {
+            peak = std::max(peak, length(heard[false][i]));
+            difference = std::max(difference, length(heard[true][i] - heard[false][i]));
+        }
+        EXPECT_GT(peak, 0.1f) << name;
+        EXPECT_LT(difference, 0.001f) << name;
     }
 }
 

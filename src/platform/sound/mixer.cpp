@@ -180,7 +180,8 @@ void Mixer::leaveSilent(const std::shared_ptr<AudioClip>& clip, const std::strin
 }
 
 void Mixer::reportDamage(const std::shared_ptr<AudioClip>& clip) {
-    // Pages whose checksums hold but whose sound does not decode, or a file that has changed since it was loaded.
+    // Pages whose checksums hold but whose sound does not decode. A file changed since it was loaded is named by the
+    // reader as changed, unless its size and time of modification were put back.
     if (clip->decodes == AudioClip::Decodes::whole && damaged_.insert(clip).second) {
         Log::warning(clip->name + ": damaged: what cannot be decoded is left out");
     }

@@ -10,9 +10,18 @@ namespace velzar::sound {
 namespace {
 
 // A stream runs about a second ahead, and catches up in steps that are small enough to go unnoticed in a frame.
-constexpr std::size_t framesPerBuffer = 4096;
 constexpr std::size_t buffersAhead = 12;
 constexpr int buffersPerUpdate = 2;
+
+/// A buffer holds as long as 4096 frames at 48 kHz play for, at the rate and the pitch that it plays at, so that a
+/// stream of a high rate or pitch is as far ahead, and catches up as fast, as one of 48 kHz. It holds no more than at
+/// eight times that speed, which the resampler leaves barely heard on a device of 44.1 kHz, so that what one frame
+/// decodes stays bounded.
+std::size_t framesPerBuffer(long rate, float pitch) {
+    constexpr double frames = 4096;
+    const double speed = std::clamp(static_cast<double>(rate) * std::max(pitch, 1.0f) / 48000, 1.0, 8.0);
+    return static_cast<std::size_t>(frames * speed);
+}
 
 /// The first of OpenAL Soft's band-limited resamplers. Simpler ones alias badly at an engine's highest pitches.
 constexpr ALint bandLimitedResampler = 3;
@@ -69,13 +78,13 @@ void Voice::update(const VoiceSettings& settings) {
     alSourcef(source_, AL_GAIN, settings.gain);
     alSourcef(source_, AL_PITCH, settings.pitch);
     alSource3f(source_, AL_POSITION, settings.direction.x, settings.direction.y, -settings.direction.z);
-    if (stream_) return feedStream(settings.loop);
+    if (stream_) return feedStream(settings);
     alSourcei(source_, AL_LOOPING, settings.loop);
     if (!started_) alSourcePlay(source_);
     started_ = true;
 }
 
-void Voice::feedStream(bool loop) {
+void Voice::feedStream(const VoiceSettings& settings) {
     // It also stops when it runs dry in a stall. Everything queued then counts as played.
     const bool stopped = stateOf(source_, AL_SOURCE_STATE) != AL_PLAYING;
     for (ALint played = stateOf(source_, AL_BUFFERS_PROCESSED); played > 0; --played) {
@@ -84,7 +93,8 @@ void Voice::feedStream(bool loop) {
         queued_.pop_front();
     }
     for (int i = 0; i < buffersPerUpdate && queued_.size() < buffersAhead; ++i) {
-        const std::vector<std::int16_t> samples = stream_->read(framesPerBuffer, loop);
+        const std::vector<std::int16_t> samples =
+            stream_->read(framesPerBuffer(stream_->sampleRate(), settings.pitch), settings.loop);
         if (samples.empty()) break;
         const ALuint name = queued_.emplace_back(*stream_, samples).name();
         alSourceQueueBuffers(source_, 1, &name);

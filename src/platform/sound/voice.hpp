@@ -55,7 +55,7 @@ public:
 
 private:
     Voice();
-    void feedStream(bool loop);
+    void feedStream(const VoiceSettings& settings);
 
     unsigned source_ = 0;
     bool started_ = false;
