@@ -150,7 +150,8 @@ std::string_view glslName(GLenum type) {
     return found == std::end(uniformTypes) ? "uniform of another type" : found->name;
 }
 
-/// A `velzarUse(v)` for each type, which reads it. Only samplers lack a precision of their own in every stage.
+/// A `velzarUse(v)` for each type, which reads it. Most kinds of sampler have no default precision in a fragment
+/// shader, so each is given one.
 std::string readersOfEveryType() {
     std::string text;
     for (const UniformType& each : uniformTypes) {
