@@ -39,7 +39,9 @@ struct Material : Asset {
     struct Origin {
         std::string place;        ///< Of its name.
         std::string shaderPlace;  ///< Of its `shader` key.
-        Slots<std::string> slotPlaces;
+        /// Of each slot that it gave, under its kind ("colors", "floats", "vectors" or "textures"): one name may
+        /// stand under two, on two lines.
+        Slots<Slots<std::string>> slotPlaces;
     };
     Origin origin;
 

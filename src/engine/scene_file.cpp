@@ -315,7 +315,8 @@ private:
         for (const std::string_view kind : {"colors", "floats", "vectors", "textures"}) {
             const auto slots = fields.find(kind);
             if (!slots) continue;
-            for (const auto& [slot, value] : slots->entries()) origin.slotPlaces[slot.text()] = slot.place();
+            Material::Slots<std::string>& places = origin.slotPlaces[std::string(kind)];
+            for (const auto& [slot, value] : slots->entries()) places[slot.text()] = slot.place();
         }
     }
 

@@ -268,6 +268,9 @@ uniform vec4 _Color;
 #ifdef TEXTURED
 uniform float _Grain;
 uniform vec2 _Shift;
+uniform mat3 _Turn;
+uniform highp ivec2 _Steps;
+uniform samplerCube _Sky;
 uniform sampler2D _MainTex;
 VARYING vec2 textureAt;
 #endif
@@ -281,7 +284,8 @@ void main() {
 #else
 void main() {
 #ifdef TEXTURED
-    writePixel(_Color * texture(_MainTex, textureAt + _Shift) * _Grain);
+    writePixel(_Color * texture(_MainTex, textureAt + _Shift) * _Grain * _Turn[0].x * float(_Steps.x) *
+               texture(_Sky, vec3(1.0)));
 #else
     writePixel(_Color);
 #endif
@@ -303,8 +307,18 @@ void main() {
         return fmt::format(
             "scene/player.yaml:{}: \"{}\" is a {} in the shader unlit, and the material \"{}\" gives it "
             "under {}: {} fill it",
-            material == "smoke" ? 16 : 17, name, type, material, kind, fill);
+            material == "smoke"        ? 16
+            : material == "speedLines" ? 14
+                                       : 17,
+            name, type, material, kind, fill);
     };
+    std::vector<std::string> grainyTypes;
+    for (const auto& [name, type] : {std::pair{"_Sky", "a samplerCube"}, {"_Steps", "an ivec2"}, {"_Turn", "a mat3"}}) {
+        grainyTypes.push_back(
+            fmt::format("scene/player.yaml:17: \"{}\" is {} in the shader grainy, and the material "
+                        "\"spray\" gives it under floats: no material can fill it",
+                        name, type));
+    }
     const Case cases[] = {
         // A texture under another kind, alone or beside the texture, in a variant that samples it or one that does not.
         {"smoke: {shader: unlit, blend: alpha, textures: {_MainTex: textures/effects/smoke.png}}",
@@ -364,6 +378,17 @@ void main() {
          "spray: {shader: grainy, floats: {_Shift: 1}, textures: {_MainTex: textures/effects/spray.png}}",
          {"scene/player.yaml:17: \"_Shift\" is a vec2 in the shader grainy, and the material \"spray\" gives it under "
           "floats: no material can fill it"},
+         "scene/player.yaml"},
+        // Of any type that a shader may declare, with a texture or without one.
+        {spray, "spray: {shader: grainy, floats: {_Sky: 1, _Steps: 2, _Turn: 3}}", grainyTypes, "scene/player.yaml"},
+        {spray,
+         "spray: {shader: grainy, floats: {_Sky: 1, _Steps: 2, _Turn: 3}, textures: {_MainTex: "
+         "textures/effects/spray.png}}",
+         grainyTypes, "scene/player.yaml"},
+        // Under the right kind on one line and a wrong one on the next: the wrong one is named.
+        {"colors: {_Color: \"#e0f4ffd0\"},",
+         "colors: {_Color: \"#e0f4ffd0\", _MainTex: \"#e0f4ffd0\"},",
+         {unlit("_MainTex", "sampler2D", "speedLines", "colors", "textures")},
          "scene/player.yaml"},
         {"vectors: {_LightScale: [1.31, 1.31, 1.31, 1]}",
          "vectors: {_LightScale: [1.31, 1.31, 1.31, 1]}\n    textures: {_CRTScale: floor}",

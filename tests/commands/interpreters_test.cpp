@@ -178,7 +178,7 @@ TEST_P(Commands, ABlendTimeThatTheGroundCannotTakeIsNamedWhereItIsWrittenOnceAnd
         {"1e-50", "needs a number of seconds above 0, not '1e-50', reset to 0.5, source:"},
         {"nan", "needs a number, not 'nan', reset to 0.5, source:"},
         {"", "needs a number, reset to 0.5, source:"},
-        // An endless blend, however it is written, and one too long for a float.
+        // An endless blend in the text form of an infinity; "inf", and one too long for a float, read as no number.
         {"Infinity", "needs a number, not 'Infinity', reset to 0.5, source:"},
         {"+Infinity", "needs a number, not '+Infinity', reset to 0.5, source:"},
         {"-Infinity", "needs a number, not '-Infinity', reset to 0.5, source:"},

@@ -190,8 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         OnePressCase{"OpeningTheTracksMenuOverTheTitle", Before::titleWithIntros, {}, Opens::tracksMenu},
         OnePressCase{"WithAStepOfThePerformanceEntry", Before::performanceEntry, Key::Right, Opens::performanceStep},
         OnePressCase{"WithTheRestartThatOpensTheTracksMenu", Before::timeUp, Key::R, Opens::tracksMenu},
-        // The entry's own value and its missing Shift are not the player's: the press flips and steps
-        // back.
+        // The entry's own value and its missing Shift are not the player's: the press flips and steps back.
         OnePressCase{"WithAShiftThatTheOpeningEntryTakes", Before::titleWithIntros, Key::LeftShift, Opens::tracksMenu,
                      true, "blur 0 mode 3 lights 0 sky FALSE horizon 1 model 2 overlay 1 moved 7"},
         OnePressCase{"WithTheEscapeThatOpensTheOptionsMenu", Before::racing, Key::Escape, Opens::optionsMenu},

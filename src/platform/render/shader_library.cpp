@@ -95,18 +95,70 @@ std::vector<std::string_view> kindsFor(GLenum type) {
     return {};
 }
 
+/// The types of a uniform, each with how a float is read from one, `v`.
+struct UniformType {
+    GLenum type;
+    std::string_view name;
+    std::string_view read;
+};
+constexpr std::string_view sampled = "textureSize(v, 0).x";
+constexpr UniformType uniformTypes[] = {
+    {GL_FLOAT, "float", "v"},
+    {GL_FLOAT_VEC2, "vec2", "v.x"},
+    {GL_FLOAT_VEC3, "vec3", "v.x"},
+    {GL_FLOAT_VEC4, "vec4", "v.x"},
+    {GL_INT, "int", "v"},
+    {GL_INT_VEC2, "ivec2", "v.x"},
+    {GL_INT_VEC3, "ivec3", "v.x"},
+    {GL_INT_VEC4, "ivec4", "v.x"},
+    {GL_UNSIGNED_INT, "uint", "v"},
+    {GL_UNSIGNED_INT_VEC2, "uvec2", "v.x"},
+    {GL_UNSIGNED_INT_VEC3, "uvec3", "v.x"},
+    {GL_UNSIGNED_INT_VEC4, "uvec4", "v.x"},
+    {GL_BOOL, "bool", "v"},
+    {GL_BOOL_VEC2, "bvec2", "v.x"},
+    {GL_BOOL_VEC3, "bvec3", "v.x"},
+    {GL_BOOL_VEC4, "bvec4", "v.x"},
+    {GL_FLOAT_MAT2, "mat2", "v[0].x"},
+    {GL_FLOAT_MAT3, "mat3", "v[0].x"},
+    {GL_FLOAT_MAT4, "mat4", "v[0].x"},
+    {GL_FLOAT_MAT2x3, "mat2x3", "v[0].x"},
+    {GL_FLOAT_MAT2x4, "mat2x4", "v[0].x"},
+    {GL_FLOAT_MAT3x2, "mat3x2", "v[0].x"},
+    {GL_FLOAT_MAT3x4, "mat3x4", "v[0].x"},
+    {GL_FLOAT_MAT4x2, "mat4x2", "v[0].x"},
+    {GL_FLOAT_MAT4x3, "mat4x3", "v[0].x"},
+    {GL_SAMPLER_2D, "sampler2D", sampled},
+    {GL_SAMPLER_3D, "sampler3D", sampled},
+    {GL_SAMPLER_CUBE, "samplerCube", sampled},
+    {GL_SAMPLER_2D_SHADOW, "sampler2DShadow", sampled},
+    {GL_SAMPLER_2D_ARRAY, "sampler2DArray", sampled},
+    {GL_SAMPLER_2D_ARRAY_SHADOW, "sampler2DArrayShadow", sampled},
+    {GL_SAMPLER_CUBE_SHADOW, "samplerCubeShadow", sampled},
+    {GL_INT_SAMPLER_2D, "isampler2D", sampled},
+    {GL_INT_SAMPLER_3D, "isampler3D", sampled},
+    {GL_INT_SAMPLER_CUBE, "isamplerCube", sampled},
+    {GL_INT_SAMPLER_2D_ARRAY, "isampler2DArray", sampled},
+    {GL_UNSIGNED_INT_SAMPLER_2D, "usampler2D", sampled},
+    {GL_UNSIGNED_INT_SAMPLER_3D, "usampler3D", sampled},
+    {GL_UNSIGNED_INT_SAMPLER_CUBE, "usamplerCube", sampled},
+    {GL_UNSIGNED_INT_SAMPLER_2D_ARRAY, "usampler2DArray", sampled},
+};
+
 std::string_view glslName(GLenum type) {
-    switch (type) {
-        case GL_FLOAT: return "float";
-        case GL_FLOAT_VEC2: return "vec2";
-        case GL_FLOAT_VEC3: return "vec3";
-        case GL_FLOAT_VEC4: return "vec4";
-        case GL_INT: return "int";
-        case GL_BOOL: return "bool";
-        case GL_FLOAT_MAT4: return "mat4";
-        case GL_SAMPLER_2D: return "sampler2D";
-        default: return "uniform of another type";
+    const auto found = std::ranges::find(uniformTypes, type, &UniformType::type);
+    return found == std::end(uniformTypes) ? "uniform of another type" : found->name;
+}
+
+/// A `velzarUse(v)` for each type, which reads it. Most kinds of sampler have no default precision in a fragment
+/// shader, so each is given one.
+std::string readersOfEveryType() {
+    std::string text;
+    for (const UniformType& each : uniformTypes) {
+        text += fmt::format("float velzarUse({}{} v) {{ return float({}); }}\n", each.read == sampled ? "highp " : "",
+                            each.name, each.read);
     }
+    return text;
 }
 
 bool holds(const Material& material, std::string_view kind, const std::string& slot) {
@@ -179,21 +231,11 @@ bool attachCompiled(GLuint program, GLenum stage, const std::string& source) {
 /// The type of the uniform `name` as the linker lists it, when that stage reads it, or 0 for anything that is not a
 /// plain uniform: the shader's own `main` is renamed, and a new one adds the value to what the stage puts out, so that
 /// the linker keeps it. What it declares in another way (an input, a constant, a member of a block or an element of an
-/// array) is no active uniform of that name, and a name that is no such value, or one of a type that the messages do
-/// not name, does not compile.
+/// array) is no active uniform of that name, and a name that is no such value does not compile.
 GLenum uniformType(const std::string& source, unsigned features, GLenum probed, const std::string& name) {
-    const std::string use = fmt::format(
-        "\n#undef main\n"
-        "float velzarUse(float v) {{ return v; }}\n"
-        "float velzarUse(vec2 v) {{ return v.x; }}\n"
-        "float velzarUse(vec3 v) {{ return v.x; }}\n"
-        "float velzarUse(vec4 v) {{ return v.x; }}\n"
-        "float velzarUse(int v) {{ return float(v); }}\n"
-        "float velzarUse(bool v) {{ return v ? 1.0 : 0.0; }}\n"
-        "float velzarUse(mat4 v) {{ return v[0].x; }}\n"
-        "float velzarUse(sampler2D v) {{ return texture(v, vec2(0.0)).x; }}\n"
-        "void main() {{ velzarShaderMain(); {} += velzarUse({}); }}\n",
-        probed == GL_VERTEX_SHADER ? "gl_Position.x" : "pixel.x", name);
+    static const std::string readers = readersOfEveryType();
+    const std::string use = fmt::format("\n#undef main\n{}void main() {{ velzarShaderMain(); {} += velzarUse({}); }}\n",
+                                        readers, probed == GL_VERTEX_SHADER ? "gl_Position.x" : "pixel.x", name);
     GlProgram probe;
     for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
         const std::string text = stage == probed
@@ -276,27 +318,30 @@ void ShaderLibrary::checkSlots(const Material& material, Shader& shader, unsigne
         return std::ranges::any_of(kindsFor(slot.type),
                                    [&](std::string_view kind) { return holds(material, kind, slot.name); });
     };
-    for (const auto& [name, place] : material.origin.slotPlaces) {
-        const ShaderSlot* slot = activeSlot(name);
-        const GLenum type = slot ? slot->type : declaredType(shader, features, name);
-        for (const std::string_view kind : {"colors", "floats", "vectors", "textures"}) {
-            if (!holds(material, kind, name) || fills(type, kind)) continue;
+    for (const auto& [kind, places] : material.origin.slotPlaces) {
+        for (const auto& [name, place] : places) {
+            const ShaderSlot* slot = activeSlot(name);
+            const GLenum type = slot ? slot->type : declaredType(shader, features, name);
+            if (fills(type, kind)) continue;
             if (type == 0) {
                 report(fmt::format("{}: the material \"{}\" sets \"{}\", which its shader {} does not have", place,
                                    material.name, name, material.shader));
                 continue;
             }
             const std::vector<std::string_view> kinds = kindsFor(type);
+            const std::string_view typeName = glslName(type);
             report(fmt::format(
-                "{}: \"{}\" is a {} in the shader {}, and the material \"{}\" gives it under {}: {}", place, name,
-                glslName(type), material.shader, material.name, kind,
+                "{}: \"{}\" is {} {} in the shader {}, and the material \"{}\" gives it under {}: {}", place, name,
+                typeName.starts_with('i') ? "an" : "a", typeName, material.shader, material.name, kind,
                 kinds.empty() ? "no material can fill it" : fmt::format("{} fill it", fmt::join(kinds, " or "))));
         }
     }
     for (const std::string& name : shader.needed) {
         const ShaderSlot* slot = activeSlot(name);
         // Given under the wrong kind, it is named above.
-        if (!slot || isFilled(*slot) || material.origin.slotPlaces.contains(name)) continue;
+        const bool given = std::ranges::any_of(material.origin.slotPlaces,
+                                               [&](const auto& kind) { return kind.second.contains(name); });
+        if (!slot || isFilled(*slot) || given) continue;
         const std::string& place = material.origin.place;
         report(fmt::format("{}the material \"{}\" leaves \"{}\" unset, which its shader {} needs",
                            place.empty() ? "" : place + ": ", material.name, name, material.shader));
