@@ -111,6 +111,12 @@ std::optional<PictureSize> hdrSize(std::string_view bytes) {
     return PictureSize{*width, *height};
 }
 
+/// A PIC picture: the size follows its comment and the mark "PICT".
+std::optional<PictureSize> picSize(std::string_view bytes) {
+    if (bytes.size() < 96 || bytes.substr(88, 4) != "PICT") return std::nullopt;
+    return PictureSize{bigEndian(bytes, 92, 2), bigEndian(bytes, 94, 2)};
+}
+
 /// A file without a mark of its own, so only the kinds of picture that the decoder takes are taken for it.
 std::optional<PictureSize> tgaSize(std::string_view bytes) {
     if (bytes.size() < 18 || byteAt(bytes, 1) > 1) return std::nullopt;
@@ -137,6 +143,7 @@ std::optional<PictureSize> sizeInHeader(std::string_view bytes) {
     }
     if (bytes.starts_with("#?RADIANCE\n") || bytes.starts_with("#?RGBE\n")) return hdrSize(bytes);
     if (bytes.starts_with("P5") || bytes.starts_with("P6")) return pnmSize(bytes);
+    if (bytes.starts_with("\x53\x80\xF6\x34")) return picSize(bytes);
     return tgaSize(bytes);
 }
 

@@ -13,7 +13,7 @@ struct PictureSize {
     std::int64_t height = 0;
 };
 
-/// For PNG, JPEG, GIF, BMP, PSD, HDR, PNM and TGA files; nothing for another kind, or a header cut short.
+/// For PNG, JPEG, GIF, BMP, PSD, HDR, PNM, PIC and TGA files; nothing for another kind, or a header cut short.
 std::optional<PictureSize> sizeInHeader(std::string_view bytes);
 
 }  // namespace velzar

@@ -81,6 +81,11 @@ std::string headerOf(std::string_view format, std::uint32_t width, std::uint32_t
     }
     if (format == "HDR") return fmt::format("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y {} +X {}\n", height, width);
     if (format == "PNM") return fmt::format("P6\n{}\n255\n", side);
+    if (format == "PIC") {
+        // One packet of uncompressed red, green and blue, and the first pixel.
+        return "\x53\x80\xF6\x34" + std::string(84, '\0') + "PICT" + bigEndian(width << 16 | height) +
+               std::string(8, '\0') + std::string("\x00\x08\x00\xE0", 4) + "\x80\x80\x80";
+    }
     throw std::invalid_argument("no such format");
 }
 
@@ -197,7 +202,7 @@ TEST_F(PictureFiles, APictureTooLargeToDrawOrHoldIsRefusedFromItsHeaderWithItsSi
 TEST_F(PictureFiles, APictureLargerThanADeviceDrawsIsRefusedFromItsHeaderInEveryFormat) {
     // Where no device is known, the bound is the side that the devices draw at most. The decoder would take seconds
     // and gigabytes for the pixels that each header promises, and finds none after it.
-    for (const std::string_view format : {"PNG", "JPEG", "TGA", "BMP", "GIF", "PSD", "HDR", "PNM"}) {
+    for (const std::string_view format : {"PNG", "JPEG", "TGA", "BMP", "GIF", "PSD", "HDR", "PNM", "PIC"}) {
         for (const std::uint32_t side : {16385U, 65535U}) {
             for (const auto& [width, height] : {std::pair(side, side), std::pair(side, 1U), std::pair(1U, side)}) {
                 EXPECT_EQ(errorOf(headerOf(format, width, height)),

@@ -10,6 +10,7 @@
 #include "engine/camera.hpp"
 #include "engine/engine.hpp"
 #include "engine/lighting.hpp"
+#include "engine/picture_file.hpp"
 #include "engine/renderers.hpp"
 #include "engine/scene.hpp"
 #include "engine/screen.hpp"
@@ -527,12 +528,19 @@ TEST_F(CardPicture, AFaultThatChangesIsNamedAgain) {
     EXPECT_EQ(log.count(tooLarge(largest + 2)), 2);
 }
 
-TEST_F(Picture, ACardTooLargeAsTheGameStartsIsNamedOnceAndComesBackWhenItsFileIsMended) {
+/// Loaded as the game starts, before the display is prepared, or once the game runs.
+class CardTooLarge : public Picture, public testing::WithParamInterface<bool> {};
+
+TEST_P(CardTooLarge, IsNamedOnceAndComesBackWhenItsFileIsMended) {
     camera.backgroundColor = Colors::white;
     const TemporaryFolder folder;
     folder.write("card.gif", gifHeader(65535, 65535));
     const LogCapture log;
     Image& card = addGraphic<Image>();
+    if (GetParam()) {
+        display.prepare();
+        draw();
+    }
     card.sprite = assets().texture(folder.path() / "card.gif");
     ASSERT_EQ(log.lines.size(), 1);
     EXPECT_TRUE(
@@ -540,7 +548,7 @@ TEST_F(Picture, ACardTooLargeAsTheGameStartsIsNamedOnceAndComesBackWhenItsFileIs
                                     "side that this device draws; it is left out, and read again each second "
                                     "that it is shown"))
         << log.lines.front();
-    display.prepare();
+    if (!GetParam()) display.prepare();
     for (const int hidden : {0, 100, 900}) {
         card.enabled = false;
         for (int frame = 0; frame < hidden; ++frame) draw();
@@ -557,6 +565,10 @@ TEST_F(Picture, ACardTooLargeAsTheGameStartsIsNamedOnceAndComesBackWhenItsFileIs
     EXPECT_TRUE(log.contains("card.gif: the picture is now 4 x 4 pixels, where it was 65535 x 65535"));
 }
 
+INSTANTIATE_TEST_SUITE_P(Picture, CardTooLarge, testing::Values(false, true), [](const auto& loaded) {
+    return loaded.param ? "LoadedOnceTheGameRuns" : "LoadedAsTheGameStarts";
+});
+
 TEST_F(Picture, AMaterialsPictureTooLargeAsTheGameStartsComesBackWhenItsFileIsMended) {
     const TemporaryFolder folder;
     folder.write("floor.gif", gifHeader(16385, 2));
@@ -571,6 +583,17 @@ TEST_F(Picture, AMaterialsPictureTooLargeAsTheGameStartsComesBackWhenItsFileIsMe
     for (int frame = 0; frame <= 60; ++frame) draw();
     EXPECT_TRUE(shows(Colors::green));
     EXPECT_EQ(log.lines.size(), 2);
+}
+
+TEST_F(Picture, APictureLeftOutOfAModelIsNotLookedForInAFile) {
+    // As a model's reader leaves out a picture that it holds: without the name of a file.
+    const auto plate = paint(Colors::white);
+    plate->setTexture("_MainTex", leftOutPicture(PictureTooLarge("model.glb, image 0: too large", 16385, 2)));
+    addQuad(plate, {0, 0, 1}, 4);
+    display.prepare();
+    const LogCapture log;
+    for (int frame = 0; frame <= 3 * 60; ++frame) draw();
+    EXPECT_EQ(log.lines, std::vector<std::string>{});
 }
 
 TEST_F(Picture, ASceneTooLargeForOnePortionKeepsItsOrder) {

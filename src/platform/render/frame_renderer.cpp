@@ -217,11 +217,7 @@ void FrameRenderer::preparePictures() {
         if (texture->renderTarget) continue;
         texture->readable = false;
         const bool isAsInItsFile = texture->revision == 0;
-        // One that was left out as it was loaded comes back from its file, once it reads, wherever it is shown.
-        const bool isLeftOut = !texture->fault.empty();
-        if (isLeftOut || (isAsInItsFile && std::ranges::none_of(assets().materials(), showsIt))) {
-            textures_.keepOnDemand(*texture);
-        }
+        if (isAsInItsFile && std::ranges::none_of(assets().materials(), showsIt)) textures_.keepOnDemand(*texture);
     }
 }
 

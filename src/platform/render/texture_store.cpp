@@ -129,6 +129,9 @@ TextureStore::Entry& TextureStore::entryOf(const Texture& texture) {
 
 TextureStore::Entry& TextureStore::bound(Texture& texture) {
     Entry& entry = entryOf(texture);
+    // One that was left out as its file was loaded, whenever that was, comes back once the file reads. One that a
+    // model holds has no file of its own.
+    if (!entry.onDemand && !texture.fault.empty() && !texture.name.empty()) keepOnDemand(texture);
     // A sprite that blinks is shown again several times a second, and one that stays on the screen in every frame,
     // so the reading is bounded by the clock. Its frames count for at most a tenth of a second each, so a slow frame
     // does not make the next one read again.

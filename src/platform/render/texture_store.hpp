@@ -31,8 +31,8 @@ public:
     /// back from its file, at the size that the file now has, and a target black. While a file does not read, the
     /// picture is left out, and its file is read again when the picture is shown a second or more, on the engine's
     /// clock, after it was last read, whether the picture stayed on the screen meanwhile or not. Its fault is named
-    /// again only when it has changed, however long the picture was hidden; a picture left out as it was loaded
-    /// keeps the fault that was named then.
+    /// again only when it has changed, however long the picture was hidden. A picture left out as its file was read is
+    /// kept so from when it is first shown, and keeps the fault that was named then.
     void keepOnDemand(Texture& texture);
 
     /// Call it once a frame. It frees the copies of textures that no longer exist, and of idle on-demand ones.
