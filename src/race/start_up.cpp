@@ -13,6 +13,7 @@
 #include "engine/camera.hpp"
 #include "engine/renderers.hpp"
 #include "engine/scene.hpp"
+#include "engine/ui.hpp"
 #include "race/actor.hpp"
 #include "race/enemy_controller.hpp"
 #include "race/game_controller.hpp"
@@ -221,6 +222,11 @@ std::vector<Component::Reliance> VEdevodovGameController::reliesOn() const {
     shown(messages.notification.get(), "notification", "to show its prompts and messages");
     shown(timing.countdown.get(), "countdown", "to show the time left");
     shown(scoring.scoreText.get(), "scoreText", "to show the score");
+    // Every race is chosen in the tracks menu, whose rows the game shows and hides.
+    for (std::size_t i = 0; i < menu.menuLines.size(); ++i) {
+        if (const SceneObject* line = menu.menuLines[i].get())
+            shown(line->getComponent<Graphic>(), fmt::format("menuLines.{}", i), "to show the tracks menu");
+    }
     return relied;
 }
 

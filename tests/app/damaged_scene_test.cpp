@@ -249,6 +249,10 @@ TEST_F(DamagedScene, WhatTheRaceCannotDoWithoutIsNamedWhereItIsLostOrStopped) {
         {"scene/tracks/templates.yaml", "  - {name: Road0, model:", "  - {name: Road0, active: false, model:",
          "scene/tracks/templates.yaml:287: GAssetSource needs its assetEntries.0 (\"Road0\") to be active: \"Road0\" "
          "is not, and so every slide or prop copied from it would be missing"},
+        // The game shows and hides the rows of the tracks menu, but not what holds them.
+        {"scene/hud.yaml", "      - name: Menu\n", "      - name: Menu\n        active: false\n",
+         "scene/hud.yaml:155: the Text of \"Up\" is idle, since \"Menu\" is inactive, and VEdevodovGameController "
+         "(scene/player.yaml:41) needs its menuLines.0 to show the tracks menu"},
         {"scene/hud.yaml", "  - name: Hud\n", "  - name: Hud\n    active: false\n",
          "scene/hud.yaml:23: the Image of \"Logo\" is idle, since \"Hud\" is inactive, and VEdevodovGameController "
          "(scene/player.yaml:41) needs its logoImage to show the logo"},
