@@ -191,6 +191,16 @@ private:
     }
 
     static YAML::Node parse(const std::string& path, const std::string& text) {
+        // The parser breaks lines only at a line feed: after a carriage return alone, the rest of the line would run on
+        // into the one before, or be lost in its comment.
+        for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1)) {
+            if (at + 1 == text.size() || text[at + 1] != '\n') {
+                throw DataError(fmt::format(
+                    "{}:{}: a carriage return stands alone in this line, and is no line break "
+                    "to the reader: what follows it would be read as part of this line",
+                    path, std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1));
+            }
+        }
         try {
             std::vector<YAML::Node> documents;
             try {

@@ -1,6 +1,7 @@
 // What the game controller does once, when it is created.
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -12,6 +13,7 @@
 #include "engine/camera.hpp"
 #include "engine/renderers.hpp"
 #include "engine/scene.hpp"
+#include "engine/ui.hpp"
 #include "race/actor.hpp"
 #include "race/enemy_controller.hpp"
 #include "race/game_controller.hpp"
@@ -133,23 +135,32 @@ const VEdevodov3DArea* roadOf(const VEdevodovActor& rider) {
     return rider.area.get();
 }
 
-/// The ground's camera draws the floor's material into the ground's texture. With nothing in its view that draws it,
-/// the title's ground stays unpainted. Only the distance of a mesh's origin is looked at, between the camera's clips.
-/// The state of the camera's own object is named apart, as something that the game relies on.
-bool paintsTheGround(const FloorBlendState& blend) {
+/// The ground's camera draws the floor's material into the ground's texture. This is the mesh that does it: the first
+/// in its view that draws the floor's material and runs, or else the first that would if it ran, or null. Only the
+/// distance of a mesh's origin is looked at, between the camera's clips. Nothing is looked for without a camera and a
+/// material, or where the camera's own object is inactive: the game relies on that object apart.
+std::optional<const MeshRenderer*> groundPainter(const FloorBlendState& blend) {
     const Camera* camera = blend.floorMaterialRTCamera.get();
-    if (!camera || !blend.floorMaterial || !camera->object().activeInHierarchy()) return true;
-    bool found = false;
-    scene().forEachActive<MeshRenderer>([&](const MeshRenderer& renderer) {
-        const auto* filter = renderer.object().getComponent<MeshFilter>();
-        const float depth =
-            glm::dot(renderer.object().position() - camera->object().position(), camera->object().forward());
-        const bool inView = ((static_cast<unsigned>(camera->cullingMask) >> renderer.object().layer) & 1U) != 0 &&
+    if (!camera || !blend.floorMaterial || !camera->object().activeInHierarchy()) return std::nullopt;
+    const MeshRenderer* stopped = nullptr;
+    for (const Component* component : scene().instancesOf(componentClassOf<MeshRenderer>())) {
+        const auto& renderer = static_cast<const MeshRenderer&>(*component);
+        const SceneObject& object = renderer.object();
+        const auto* filter = object.getComponent<MeshFilter>();
+        const float depth = glm::dot(object.position() - camera->object().position(), camera->object().forward());
+        const bool inView = ((static_cast<unsigned>(camera->cullingMask) >> object.layer) & 1U) != 0 &&
                             depth >= camera->nearClip && depth <= camera->farClip;
-        if (filter && filter->mesh && inView && std::ranges::count(renderer.materials, blend.floorMaterial) > 0)
-            found = true;
-    });
-    return found;
+        // A template's meshes are drawn only in its copies.
+        const SceneObject* root = &object;
+        while (root->parent()) root = root->parent();
+        const bool inTemplate = std::ranges::count(scene().templates(), root) > 0;
+        if (!filter || !filter->mesh || !inView || inTemplate ||
+            std::ranges::count(renderer.materials, blend.floorMaterial) == 0)
+            continue;
+        if (renderer.isActiveAndEnabled()) return &renderer;
+        if (!stopped) stopped = &renderer;
+    }
+    return stopped;
 }
 
 }  // namespace
@@ -176,7 +187,7 @@ std::vector<std::string> VEdevodovGameController::missingFromScene() const {
         if (!messages.notification) missing.emplace_back("needs a notification for the title screen's prompt");
         if (!music.musicSound) missing.emplace_back("needs a musicSound for the title screen's music");
     }
-    if (!paintsTheGround(floorBlend)) {
+    if (const auto painter = groundPainter(floorBlend); painter && !*painter) {
         missing.emplace_back(
             fmt::format("needs a mesh drawn with its floorMaterial (\"{}\") on a layer that its "
                         "floorMaterialRTCamera sees: nothing else paints the ground",
@@ -202,12 +213,20 @@ std::vector<Component::Reliance> VEdevodovGameController::reliesOn() const {
     if (const Camera* floor = floorBlend.floorMaterialRTCamera.get()) {
         relied.push_back({floor, "floorMaterialRTCamera", "to paint the ground", Reliance::Switched::component});
     }
+    // A mesh that would paint the ground, but is disabled or inactive, is named where it is stopped.
+    if (const auto painter = groundPainter(floorBlend); painter && *painter)
+        relied.push_back({*painter, "floorMaterial's mesh", "to paint the ground"});
     shown(titles.logoImage.get(), "logoImage", "to show the logo");
     shown(titles.logoBackground.get(), "logoBackground", "to show the title and the restart fade");
     shown(titles.titleImage.get(), "titleImage", "to show the title");
     shown(messages.notification.get(), "notification", "to show its prompts and messages");
     shown(timing.countdown.get(), "countdown", "to show the time left");
     shown(scoring.scoreText.get(), "scoreText", "to show the score");
+    // Every race is chosen in the tracks menu, whose rows the game shows and hides.
+    for (std::size_t i = 0; i < menu.menuLines.size(); ++i) {
+        if (const SceneObject* line = menu.menuLines[i].get())
+            shown(line->getComponent<Graphic>(), fmt::format("menuLines.{}", i), "to show the tracks menu");
+    }
     return relied;
 }
 

@@ -238,14 +238,21 @@ TEST_F(DamagedScene, WhatTheRaceCannotDoWithoutIsNamedWhereItIsLostOrStopped) {
         {"scene/tracks/floor.yaml", "        layer: 30\n", "", noGroundPainter},
         {"scene/tracks/floor.yaml", "          MeshFilter: {mesh: quad}\n", "", noGroundPainter},
         {"scene/tracks/floor.yaml", "        position: [0, 0, 1]\n", "", noGroundPainter},
+        // One that would paint it is named where it is stopped.
         {"scene/tracks/floor.yaml", "MeshRenderer: {materials", "MeshRenderer: {enabled: false, materials",
-         noGroundPainter},
+         "scene/tracks/floor.yaml:21: the MeshRenderer of \"NextFloor\" is disabled, and VEdevodovGameController "
+         "(scene/player.yaml:41) needs its floorMaterial's mesh to paint the ground"},
         {"scene/tracks/floor.yaml", "      - name: NextFloor\n", "      - name: NextFloor\n        active: false\n",
-         noGroundPainter},
+         "scene/tracks/floor.yaml:17: the MeshRenderer of \"NextFloor\" is idle, since \"NextFloor\" is inactive, "
+         "and VEdevodovGameController (scene/player.yaml:41) needs its floorMaterial's mesh to paint the ground"},
         // Its copies would be inactive too: a road without tarmac.
         {"scene/tracks/templates.yaml", "  - {name: Road0, model:", "  - {name: Road0, active: false, model:",
          "scene/tracks/templates.yaml:287: GAssetSource needs its assetEntries.0 (\"Road0\") to be active: \"Road0\" "
          "is not, and so every slide or prop copied from it would be missing"},
+        // The game shows and hides the rows of the tracks menu, but not what holds them.
+        {"scene/hud.yaml", "      - name: Menu\n", "      - name: Menu\n        active: false\n",
+         "scene/hud.yaml:155: the Text of \"Up\" is idle, since \"Menu\" is inactive, and VEdevodovGameController "
+         "(scene/player.yaml:41) needs its menuLines.0 to show the tracks menu"},
         {"scene/hud.yaml", "  - name: Hud\n", "  - name: Hud\n    active: false\n",
          "scene/hud.yaml:23: the Image of \"Logo\" is idle, since \"Hud\" is inactive, and VEdevodovGameController "
          "(scene/player.yaml:41) needs its logoImage to show the logo"},

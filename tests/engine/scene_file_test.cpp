@@ -150,11 +150,17 @@ TEST_F(SceneFiles, TextThatTheParserWouldNotReadWholeIsRefusedAtItsOwnLine) {
         {"materials: {gold: {}}\n...\n" + rest + "  - {name: [\n", "scene/part.yaml:2: the document ends here"},
         {"materials:\n\tgold: {}\n", "scene/part.yaml:2: illegal map value"},
         {"materials: {gold: [}\n---\n" + rest, "scene/part.yaml:1: "},
+        // A carriage return alone breaks no line: what follows it would join a comment, or the line before.
+        {"# A comment.\r" + rest,
+         "scene/part.yaml:1: a carriage return stands alone in this line, and is no line break"},
+        {"materials:\r\n  gold: {}\r  silver: {}\r\n" + rest, "scene/part.yaml:2: a carriage return stands alone"},
+        {"materials: {gold: {}}\n" + rest + "\r", "scene/part.yaml:4: a carriage return stands alone"},
         {"", "scene/part.yaml: is empty"},
         {"# Nothing but comments.\n\n", "scene/part.yaml: is empty"},
         // Read whole: the markers that open and close the one document, and comments after its end.
         {"%YAML 1.2\n---\n" + rest + "...\n# The end.\n", "no error"},
         {" " + rest.substr(0, rest.find('\n') + 1) + "   - name: Garage\n", "no error"},
+        {"# Lines that end as on another system.\r\nobjects:\r\n  - name: Garage\r\n", "no error"},
     };
     for (const auto& [text, message] : cases) {
         folder.write("scene/part.yaml", text);
