@@ -314,6 +314,13 @@ namespace {
 bool copyFile(const fs::path& from, const fs::path& to) {
     const int source = openUnlessOdd(from.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (source < 0) return false;
+    // Looked at on the descriptor that is read: a device put in the file's place after its kind was looked at, such
+    // as one that never ends, would fill the temporary folder.
+    struct stat status {};
+    if (fstat(source, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(source);
+        return false;
+    }
     const int target = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     bool copied = target >= 0;
     char block[65536];

@@ -21,6 +21,7 @@
 #include "platform/settings_folder.hpp"
 #include "support/folders.hpp"
 #include "support/log_capture.hpp"
+#include "support/time_limit.hpp"
 
 namespace velzar {
 namespace {
@@ -398,6 +399,36 @@ TEST(StoredSettings, ACopyLeftByACopyOfTheGameThatWasEndedIsRemovedByTheNextThat
     }
     EXPECT_FALSE(fs::exists(made)) << "the copy was left";
     close(held);
+    if (named) {
+        setenv("TMPDIR", before.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+}
+
+// What a copy of the game or another program puts in the place of a file after the store looked at its kind.
+TEST(StoredSettings, APrivateCopyIsMadeOnlyOfRegularFiles) {
+    const TimeLimit limit(3);  // A copy of a device that never ends writes about a gigabyte a second.
+    const TemporaryFolder temporary;
+    const char* const named = std::getenv("TMPDIR");
+    const std::string before = named ? named : "";
+    setenv("TMPDIR", temporary.path().c_str(), 1);
+    for (const char* const swapped : {"settings.db", "settings.db-wal", "settings.db-journal"}) {
+        const TemporaryFolder settings;
+        settings.write("settings.db", "what the file holds");
+        settings.write("settings.db-wal", "what its log holds");
+        fs::remove(settings.path() / swapped);
+        fs::create_symlink("/dev/zero", settings.path() / swapped);
+        {
+            const PrivateCopy copy(settings.path() / "settings.db");
+            EXPECT_TRUE(copy.file().empty()) << swapped << " in the place of a device was copied";
+        }
+        const auto isACopy = [](const fs::directory_entry& entry) {
+            return entry.path().filename().string().starts_with("velzar-settings-");
+        };
+        EXPECT_EQ(std::ranges::count_if(fs::directory_iterator(temporary.path()), isACopy), 0)
+            << swapped << ": a copy was left";
+    }
     if (named) {
         setenv("TMPDIR", before.c_str(), 1);
     } else {
