@@ -215,6 +215,20 @@ TEST_F(PictureFiles, APictureLargerThanADeviceDrawsIsRefusedFromItsHeaderInEvery
         // At the bound, what is refused is only that the pixels are missing.
         EXPECT_EQ(errorOf(headerOf(format, 16384, 1)).find("larger than"), std::string::npos) << format;
     }
+    // A BMP picture stored from the top down gives its height below zero, and its width may be over what an `int`
+    // holds.
+    const std::tuple<std::uint32_t, std::uint32_t, std::string_view> bmpSides[] = {
+        {16385, static_cast<std::uint32_t>(-16385), "16385 x 16385"},
+        {65535, static_cast<std::uint32_t>(-65535), "65535 x 65535"},
+        {1, static_cast<std::uint32_t>(-16777217), "1 x 16777217"},
+        {0xFFFFFFFF, 1, "4294967295 x 1"},
+        {0x80000000, static_cast<std::uint32_t>(-1), "2147483648 x 1"},
+    };
+    for (const auto& [width, height, sides] : bmpSides) {
+        EXPECT_EQ(
+            errorOf(headerOf("BMP", width, height)),
+            fmt::format("picture: it is {} pixels, larger than the 16384 pixels a side that this device draws", sides));
+    }
 }
 
 TEST_F(PictureFiles, APictureAtTheSideThatADeviceDrawsIsRead) {
