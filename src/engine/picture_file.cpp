@@ -101,13 +101,16 @@ void refuseLargerThanDrawn(std::string_view name, PictureSize size, int largestS
                           size.width, size.height);
 }
 
-/// What the header says, asked first of the decoder, which tells no size that it would not decode.
+/// What the header says, asked first of the decoder, which tells no size that it would not decode. It gives a BMP
+/// picture's sides as the file has them, though: the height of one stored from the top down below zero, and a width
+/// over what an `int` holds below zero too, so those are read from the header.
 std::optional<PictureSize> sizeOf(std::string_view bytes) {
     int width = 0;
     int height = 0;
     int channels = 0;
     if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                              &height, &channels) != 0) {
+                              &height, &channels) != 0 &&
+        width >= 0 && height >= 0) {
         return PictureSize{width, height};
     }
     return sizeInHeader(bytes);

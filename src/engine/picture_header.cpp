@@ -54,7 +54,7 @@ std::optional<PictureSize> bmpSize(std::string_view bytes) {
     if (littleEndian(bytes, 14, 4) == 12) return PictureSize{littleEndian(bytes, 18, 2), littleEndian(bytes, 20, 2)};
     // A height below zero gives the rows from the top down.
     const auto height = static_cast<std::int32_t>(littleEndian(bytes, 22, 4));
-    return PictureSize{static_cast<std::int32_t>(littleEndian(bytes, 18, 4)), std::abs(std::int64_t{height})};
+    return PictureSize{littleEndian(bytes, 18, 4), std::abs(std::int64_t{height})};
 }
 
 /// The numbers of a text header, skipping blanks and the comments that run from `#` to the end of a line.

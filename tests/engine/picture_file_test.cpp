@@ -215,6 +215,24 @@ TEST_F(PictureFiles, APictureLargerThanADeviceDrawsIsRefusedFromItsHeaderInEvery
         // At the bound, what is refused is only that the pixels are missing.
         EXPECT_EQ(errorOf(headerOf(format, 16384, 1)).find("larger than"), std::string::npos) << format;
     }
+    // A BMP picture stored from the top down gives its height below zero, and sides of four bytes may be over what
+    // an `int` holds.
+    const std::tuple<std::string_view, std::uint32_t, std::uint32_t, std::string_view> sides[] = {
+        {"BMP", 16385, static_cast<std::uint32_t>(-16385), "16385 x 16385"},
+        {"BMP", 65535, static_cast<std::uint32_t>(-65535), "65535 x 65535"},
+        {"BMP", 1, static_cast<std::uint32_t>(-16777217), "1 x 16777217"},
+        {"BMP", 0xFFFFFFFF, 1, "4294967295 x 1"},
+        {"BMP", 0x80000000, static_cast<std::uint32_t>(-1), "2147483648 x 1"},
+        {"PSD", 0x80000000, 1, "2147483648 x 1"},
+        {"PSD", 1, 0xFFFFFFFF, "1 x 4294967295"},
+        {"PNG", 0x80000000, 1, "2147483648 x 1"},
+    };
+    for (const auto& [format, width, height, size] : sides) {
+        EXPECT_EQ(
+            errorOf(headerOf(format, width, height)),
+            fmt::format("picture: it is {} pixels, larger than the 16384 pixels a side that this device draws", size))
+            << format;
+    }
 }
 
 TEST_F(PictureFiles, APictureAtTheSideThatADeviceDrawsIsRead) {
