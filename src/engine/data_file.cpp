@@ -1,6 +1,7 @@
 #include "engine/data_file.hpp"
 
 #include <cerrno>
+#include <cstdint>
 #include <new>
 #include <string_view>
 #include <system_error>
@@ -18,6 +19,10 @@ namespace {
 
 std::string withReason(std::string_view what, int error) {
     return error != 0 ? fmt::format("{}: {}", what, std::generic_category().message(error)) : std::string(what);
+}
+
+std::int64_t modifiedOf(const struct stat& status) {
+    return std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
 }
 
 }  // namespace
@@ -47,8 +52,7 @@ DataFile::DataFile(const std::filesystem::path& path, std::string name) : name_(
         throw fault(unfit);
     }
     identity_ = {static_cast<std::uintmax_t>(status.st_dev), static_cast<std::uintmax_t>(status.st_ino),
-                 static_cast<std::uintmax_t>(status.st_size),
-                 std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+                 static_cast<std::uintmax_t>(status.st_size), modifiedOf(status)};
 }
 
 DataFile::~DataFile() {
@@ -58,8 +62,7 @@ DataFile::~DataFile() {
 bool DataFile::hasChanged() const {
     struct stat status {};
     if (fstat(descriptor_, &status) != 0) return false;
-    return static_cast<std::uintmax_t>(status.st_size) != identity_.size ||
-           std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec != identity_.modified;
+    return static_cast<std::uintmax_t>(status.st_size) != identity_.size || modifiedOf(status) != identity_.modified;
 }
 
 long DataFile::read(std::uintmax_t offset, char* into, std::size_t count) const {

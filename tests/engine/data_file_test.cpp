@@ -155,6 +155,24 @@ TEST(DataFiles, EveryLineNamesTheFileFromTheDataFolderButOneThatIsNotThere) {
             EXPECT_EQ(load(path), (missing ? (folder.path() / path).string() : path) + ": " + cause + after);
         }
     }
+
+    // One that may not be read, tried by someone else, as the administrator may read any file.
+    fs::permissions(folder.path(), fs::perms::all);
+    for (const auto& [file, load, after] : loaders) {
+        const std::string path =
+            (fs::path(file).parent_path() / ("locked_" + fs::path(file).filename().string())).string();
+        folder.write(path, "what it holds");
+        fs::permissions(folder.path() / path, fs::perms::none);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (getuid() == 0 && setuid(65534) != 0) _exit(2);
+            _exit(load(path) == path + ": cannot be read: Permission denied" + after ? 0 : 1);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0) << path << " is not named from the data folder with its cause";
+    }
 }
 
 }  // namespace
