@@ -1082,6 +1082,14 @@ TEST(SettingsFile, AMoveOfADamagedFileThatTheSystemRefusesKeepsWhatItHeldInPlayA
          {"settings.db.new", "", EIO, "", true},
          true,
          "cannot be given its name: Input/output error"},
+        {"the damaged file where a rename can only link, and the link fails",
+         {"settings.db", "settings.db.damaged", EIO, "", true},
+         true,
+         "it cannot be moved aside: Input/output error"},
+        {"the replacement where a rename can only link, and the link fails",
+         {"settings.db.new", "settings.db", EIO, "", true},
+         true,
+         "settings.db.new, which holds what it held, cannot be given its name: Input/output error"},
     };
     std::string skipped;
     for (const Row& row : rows) {
