@@ -1247,6 +1247,19 @@ TEST(SettingsFile, EachLineSaysWhatStopsTheSaves) {
                         ? 0
                         : 4;
          }},
+        {"a link to a file of the player's own in a folder of another user", true,
+         [&](const fs::path& top) {
+             linked(top);
+             for (const auto& entry : fs::directory_iterator(top / "elsewhere"))
+                 ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
+         },
+         [&](const fs::path& top) {
+             const LogCapture log;
+             if (!shown(top / "settings")) return 3;
+             return saysSo(log, (top / "elsewhere").string() + " may not be written: Permission denied", "No such file")
+                        ? 0
+                        : 4;
+         }},
         {"a folder mounted read-only", false, [&](const fs::path& top) { stored(top / "settings"); },
          [&](const fs::path& top) {
              if (!mountReadOnly(top / "settings")) return 20;
