@@ -388,6 +388,7 @@ PrivateCopy::PrivateCopy(const fs::path& file) {
         std::string folder = (temporary / fmt::format("{}{}-XXXXXX", copyPrefix, getpid())).string();
         if (!mkdtemp(folder.data())) continue;
         lock_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // Where the lock cannot be had, the folder is still kept by the number in its name, which is this program's.
         if (lock_ >= 0) flock(lock_, LOCK_EX);
         const fs::path copy = fs::path(folder) / file.filename();
         const bool copied =

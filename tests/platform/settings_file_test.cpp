@@ -1082,6 +1082,14 @@ TEST(SettingsFile, AMoveOfADamagedFileThatTheSystemRefusesKeepsWhatItHeldInPlayA
          {"settings.db.new", "", EIO, "", true},
          true,
          "cannot be given its name: Input/output error"},
+        {"the damaged file where a rename can only link, and the link fails",
+         {"settings.db", "settings.db.damaged", EIO, "", true},
+         true,
+         "it cannot be moved aside: Input/output error"},
+        {"the replacement where a rename can only link, and the link fails",
+         {"settings.db.new", "settings.db", EIO, "", true},
+         true,
+         "settings.db.new, which holds what it held, cannot be given its name: Input/output error"},
     };
     std::string skipped;
     for (const Row& row : rows) {
@@ -1236,6 +1244,19 @@ TEST(SettingsFile, EachLineSaysWhatStopsTheSaves) {
                            (top / "elsewhere" / "settings.db").string() +
                                ", where it leads, may not be written: Permission denied",
                            "No such file")
+                        ? 0
+                        : 4;
+         }},
+        {"a link to a file of the player's own in a folder of another user", true,
+         [&](const fs::path& top) {
+             linked(top);
+             for (const auto& entry : fs::directory_iterator(top / "elsewhere"))
+                 ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
+         },
+         [&](const fs::path& top) {
+             const LogCapture log;
+             if (!shown(top / "settings")) return 3;
+             return saysSo(log, (top / "elsewhere").string() + " may not be written: Permission denied", "No such file")
                         ? 0
                         : 4;
          }},

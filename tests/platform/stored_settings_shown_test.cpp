@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,28 @@ TEST(StoredSettings, ACutSaveIsUndoneInTheSystemsTemporaryFolderWhereTheOneNamed
     EXPECT_TRUE(fs::exists(folder / "settings.db-journal")) << "the file of another user was changed";
 }
 
+/// Names the temporary folder for this test, and puts back what was named before, also where an assertion ends it.
+class TemporaryFolderNamed {
+public:
+    explicit TemporaryFolderNamed(const fs::path& folder) {
+        const char* const named = std::getenv("TMPDIR");
+        if (named) before_ = named;
+        setenv("TMPDIR", folder.c_str(), 1);
+    }
+    TemporaryFolderNamed(const TemporaryFolderNamed&) = delete;
+    TemporaryFolderNamed& operator=(const TemporaryFolderNamed&) = delete;
+    ~TemporaryFolderNamed() {
+        if (before_) {
+            setenv("TMPDIR", before_->c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+
+private:
+    std::optional<std::string> before_;
+};
+
 TEST(StoredSettings, ACopyLeftByACopyOfTheGameThatWasEndedIsRemovedByTheNextThatMakesOne) {
     const TemporaryFolder temporary;
     const TemporaryFolder settings;
@@ -373,9 +396,7 @@ TEST(StoredSettings, ACopyLeftByACopyOfTheGameThatWasEndedIsRemovedByTheNextThat
     fs::create_directory_symlink(settings.path(), link);
     const int held = open(inUse.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
-    const char* const named = std::getenv("TMPDIR");
-    const std::string before = named ? named : "";
-    setenv("TMPDIR", temporary.path().c_str(), 1);
+    const TemporaryFolderNamed named(temporary.path());
     fs::path made;
     {
         const PrivateCopy copy(settings.path() / "settings.db");
@@ -399,20 +420,13 @@ TEST(StoredSettings, ACopyLeftByACopyOfTheGameThatWasEndedIsRemovedByTheNextThat
     }
     EXPECT_FALSE(fs::exists(made)) << "the copy was left";
     close(held);
-    if (named) {
-        setenv("TMPDIR", before.c_str(), 1);
-    } else {
-        unsetenv("TMPDIR");
-    }
 }
 
 // What a copy of the game or another program puts in the place of a file after the store looked at its kind.
 TEST(StoredSettings, APrivateCopyIsMadeOnlyOfRegularFiles) {
     const TimeLimit limit(3);  // A copy of a device that never ends writes about a gigabyte a second.
     const TemporaryFolder temporary;
-    const char* const named = std::getenv("TMPDIR");
-    const std::string before = named ? named : "";
-    setenv("TMPDIR", temporary.path().c_str(), 1);
+    const TemporaryFolderNamed named(temporary.path());
     for (const char* const swapped : {"settings.db", "settings.db-wal", "settings.db-journal"}) {
         const TemporaryFolder settings;
         settings.write("settings.db", "what the file holds");
@@ -428,11 +442,6 @@ TEST(StoredSettings, APrivateCopyIsMadeOnlyOfRegularFiles) {
         };
         EXPECT_EQ(std::ranges::count_if(fs::directory_iterator(temporary.path()), isACopy), 0)
             << swapped << ": a copy was left";
-    }
-    if (named) {
-        setenv("TMPDIR", before.c_str(), 1);
-    } else {
-        unsetenv("TMPDIR");
     }
 }
 
