@@ -420,9 +420,7 @@ private:
         using Switched = Component::Reliance::Switched;
         const Component& component = *relied.component;
         const SceneObject& object = component.object();
-        const SceneObject* root = &object;
-        while (root->parent()) root = root->parent();
-        const bool inTemplate = std::ranges::count(scene().templates(), root) > 0;
+        const bool inTemplate = std::ranges::count(scene().templates(), &object.root()) > 0;
         switch (relied.switched) {
             case Switched::nothing: return component.isActiveAndEnabled();
             case Switched::component: return !inTemplate && object.activeInHierarchy();
