@@ -217,7 +217,8 @@ private:
     }
 
     /// The parser ends a document at a "---", after a "...", and at a line that stands left of the first key: what
-    /// follows would be dropped without a word. Only the second pass, for a text of more than one, finds where.
+    /// follows would be dropped without a word. Only the second pass, for a text of more than one or one that does not
+    /// parse, finds where.
     static void refuseASecondDocument(const std::string& path, const std::string& text) {
         const std::vector<YAML::Mark> starts = documentStarts(text);
         if (starts.size() < 2) return;
@@ -420,9 +421,7 @@ private:
         using Switched = Component::Reliance::Switched;
         const Component& component = *relied.component;
         const SceneObject& object = component.object();
-        const SceneObject* root = &object;
-        while (root->parent()) root = root->parent();
-        const bool inTemplate = std::ranges::count(scene().templates(), root) > 0;
+        const bool inTemplate = std::ranges::count(scene().templates(), &object.root()) > 0;
         switch (relied.switched) {
             case Switched::nothing: return component.isActiveAndEnabled();
             case Switched::component: return !inTemplate && object.activeInHierarchy();

@@ -31,6 +31,12 @@ SceneObject& SceneObject::root() {
     return *top;
 }
 
+const SceneObject& SceneObject::root() const {
+    const SceneObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return *top;
+}
+
 void SceneObject::setParent(SceneObject* newParent, Keep keep) {
     if (newParent == parent_) return;
     if (newParent && newParent->isWithin(*this)) {

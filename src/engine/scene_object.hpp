@@ -32,6 +32,7 @@ public:
 
     SceneObject* parent() const { return parent_; }
     SceneObject& root();
+    const SceneObject& root() const;
     /// Copy it before changing the children while walking them.
     std::span<SceneObject* const> children() const { return children_; }
     /// Becomes the last child, or a root for null. Throws when `newParent` is the object or one of its descendants.

@@ -151,9 +151,7 @@ std::optional<const MeshRenderer*> groundPainter(const FloorBlendState& blend) {
         const bool inView = ((static_cast<unsigned>(camera->cullingMask) >> object.layer) & 1U) != 0 &&
                             depth >= camera->nearClip && depth <= camera->farClip;
         // A template's meshes are drawn only in its copies.
-        const SceneObject* root = &object;
-        while (root->parent()) root = root->parent();
-        const bool inTemplate = std::ranges::count(scene().templates(), root) > 0;
+        const bool inTemplate = std::ranges::count(scene().templates(), &object.root()) > 0;
         if (!filter || !filter->mesh || !inView || inTemplate ||
             std::ranges::count(renderer.materials, blend.floorMaterial) == 0)
             continue;

@@ -217,12 +217,27 @@ TEST_F(DamagedScene, WhatTheRaceCannotDoWithoutIsNamedWhereItIsLostOrStopped) {
          coastRanges.substr(0, coastRanges.find("        defaultMovement")) + "\n  - name: CanyonArea",
          "scene/tracks/areas.yaml:22: VEdevodov3DArea needs a defaultMovementRange of some width and length: the "
          "rider moves within it where a slide gives none"},
+        // A range given, but of no width or length, is none: here the road's own.
+        {"scene/tracks/areas.yaml", "defaultTarmacRange: [-5.5, -200, 11, 400]",
+         "defaultTarmacRange: [-5.5, -200, 0, 400]",
+         "scene/tracks/areas.yaml:7: GRoad needs a defaultTarmacRange of some width and length: the rider "
+         "rides on it where a slide gives none"},
+        {"scene/tracks/areas.yaml", "defaultMovementRange: [-7, -250, 14, 500]",
+         "defaultMovementRange: [-7, -250, 14, -500]",
+         "scene/tracks/areas.yaml:7: GRoad needs a defaultMovementRange of some width and length: the "
+         "rider moves within it where a slide gives none"},
         {"scene/hud.yaml", "        logoBackground: Hud/Curtain\n", "",
          "scene/player.yaml:41: VEdevodovGameController needs a logoBackground for the title screen: it covers the "
          "screen behind the logo, and is hidden when it has faded"},
         {"scene/hud.yaml", "        logoImage: Hud/Logo\n", "",
          "scene/player.yaml:41: VEdevodovGameController needs a logoImage for the title screen: it is hidden when it "
          "has faded"},
+        // The logo may start hidden, since the game shows it, but not with its picture switched off.
+        {"scene/hud.yaml", "      - name: Logo\n", "      - name: Logo\n        active: false\n", "no error"},
+        {"scene/hud.yaml", "          Image: {sprite: textures/ui/logo.png",
+         "          Image: {enabled: false, sprite: textures/ui/logo.png",
+         "scene/hud.yaml:202: the Image of \"Logo\" is disabled, and VEdevodovGameController (scene/player.yaml:41) "
+         "needs its logoImage to show the logo"},
         // The title starts hidden, and its picture is still shown when the game shows the title.
         {"scene/hud.yaml", "          Image: {sprite: textures/ui/title.png",
          "          Image: {enabled: false, sprite: textures/ui/title.png",

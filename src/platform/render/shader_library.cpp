@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -353,7 +354,9 @@ void ShaderLibrary::checkSlots(const Material& material, Shader& shader, unsigne
 GLenum ShaderLibrary::declaredType(Shader& shader, unsigned features, const std::string& name) {
     const auto [found, isNew] = shader.declared.try_emplace({features, name}, 0);
     if (!isNew || !isIdentifier(name)) return found->second;
-    for (const unsigned variant : {features, shader.knownFeatures}) {
+    // The variant with every feature is probed only when it is another one.
+    const std::array variants{features, shader.knownFeatures};
+    for (const unsigned variant : std::span(variants).first(features == shader.knownFeatures ? 1 : 2)) {
         for (const GLenum stage : {GLenum{GL_VERTEX_SHADER}, GLenum{GL_FRAGMENT_SHADER}}) {
             if (const GLenum type = uniformType(shader.source, variant, stage, name)) return found->second = type;
         }
